@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/bus/Actor.h"
+
+#include <functional>
+#include <memory>
+
+namespace tavik {
+
+/// One rule, made for one event and run inside its dispatch.
+template <Event E>
+class Command : public Actor, public std::enable_shared_from_this<Command<E>> {
+public:
+    Command(Injector& injector, E event) : Actor(injector), event(std::move(event)) {}
+
+    virtual void execute() = 0;
+
+protected:
+    /// A callback to one of this command's own operations. The command lives as long as the callback.
+    template <class Self, class... Args>
+    std::function<void(Args...)> holdFor(void (Self::*operation)(Args...)) {
+        return std::bind_front(operation, std::static_pointer_cast<Self>(this->shared_from_this()));
+    }
+
+    const E event;
+};
+
+} // namespace tavik
