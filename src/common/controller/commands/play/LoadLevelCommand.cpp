@@ -1,0 +1,52 @@
+#include "common/controller/commands/play/LoadLevelCommand.h"
+
+#include "vos/ConfigVO.h"
+
+namespace tavik {
+
+void LoadLevelCommand::execute() {
+    readContent();
+    readProgress();
+    layOutLetters();
+    dispatch(LevelLoadEvent{.type = LevelLoadEvent::COMPLETED, .data = &levelModel});
+}
+
+void LoadLevelCommand::readContent() {
+    levelReader.initializeInputData(levelPacksModel.currentPack());
+    levelModel.index = event.index;
+    levelModel.solution = levelReader.getLevelName(event.index);
+    levelModel.options = levelReader.getOptions(event.index);
+    levelModel.clueOne = levelReader.getClueOne(event.index);
+    levelModel.clueTwo = levelReader.getClueTwo(event.index);
+    levelModel.difficulty = levelReader.getDifficulty(event.index);
+    levelModel.wikilink = levelReader.getWikilink(event.index);
+    levelModel.isLastLevel = event.index == levelReader.totalLevels() - 1;
+    levelModel.packIndex = levelPacksModel.activePackId;
+    levelModel.packName = levelPacksModel.currentPackName();
+}
+
+void LoadLevelCommand::readProgress() {
+    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
+    const QString& pack = levelModel.packName;
+    const QString& level = levelModel.solution;
+    levelModel.isCompleted = decoder.getCompletionStatus(pack, level);
+    levelModel.renderString = decoder.getRenderString(pack, level);
+    levelModel.optionsState = decoder.getOptionsState(pack, level);
+    levelModel.clueOneStatus = decoder.getClueOneStatus(pack, level);
+    levelModel.clueTwoStatus = decoder.getClueTwoStatus(pack, level);
+}
+
+void LoadLevelCommand::layOutLetters() {
+    levelModel.answer = levelModel.solution;
+    levelModel.letterIndexMap.fill(LevelModel::NOT_LINKED, levelModel.answerSize());
+    for (int position = 0; position < levelModel.answerSize(); ++position) {
+        if (!levelModel.isCompleted && levelModel.renderString.at(position) == u'0')
+            levelModel.answer[position] = ConfigVO::BLANK;
+    }
+    for (int position = 0; position < ConfigVO::OPTIONS_LENGTH; ++position) {
+        if (levelModel.optionsState.at(position) == u'1')
+            levelModel.options[position] = ConfigVO::BLANK;
+    }
+}
+
+} // namespace tavik

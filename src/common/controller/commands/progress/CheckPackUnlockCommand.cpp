@@ -1,0 +1,19 @@
+#include "common/controller/commands/progress/CheckPackUnlockCommand.h"
+
+#include "common/events/ProgressEvents.h"
+#include "vos/ConfigVO.h"
+
+namespace tavik {
+
+void CheckPackUnlockCommand::execute() {
+    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
+    const int solved = decoder.getCompletedLevels();
+    for (int pack = 0; pack < levelPacksModel.totalPacks(); ++pack) {
+        if (solved == levelPacksModel.unlockCutOff(pack)) {
+            dispatch(GameEvent{GameEvent::PACK_UNLOCKED, LevelUnlockVO{pack, ConfigVO::LEVEL_UNLOCK_HINTS}});
+            inMemoryState.earnHints(ConfigVO::LEVEL_UNLOCK_HINTS);
+        }
+    }
+}
+
+} // namespace tavik

@@ -1,0 +1,25 @@
+#include "common/controller/commands/progress/LoadLevelPackCommand.h"
+
+#include "common/utilities/ContentWalk.h"
+
+namespace tavik {
+
+void LoadLevelPackCommand::execute() {
+    if (event.packIndex != -1)
+        levelPacksModel.activePackId = event.packIndex;
+    const int packIndex = levelPacksModel.activePackId;
+
+    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
+    std::vector<LevelSummaryVO> tiles;
+    for (const LevelEntry& level : levelsOfPack(levelPacksModel, levelReader, packIndex)) {
+        tiles.push_back({
+            .isCompleted = decoder.getCompletionStatus(level.packName, level.answer),
+            .difficulty = level.difficulty,
+            .packIndex = packIndex,
+            .index = static_cast<int>(tiles.size()),
+        });
+    }
+    dispatch(LevelPackLoadEvent{LevelPackLoadEvent::COMPLETE, event.packIndex, std::move(tiles)});
+}
+
+} // namespace tavik

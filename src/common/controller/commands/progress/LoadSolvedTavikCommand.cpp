@@ -1,0 +1,10 @@
+#include "common/controller/commands/progress/LoadSolvedTavikCommand.h"
+
+namespace tavik {
+
+void LoadSolvedTavikCommand::execute() {
+    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
+    dispatch(SolvedTavikEvent{SolvedTavikEvent::LOAD_COMPLETED, decoder.getCompletedLevels()});
+}
+
+} // namespace tavik

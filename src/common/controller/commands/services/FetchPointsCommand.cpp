@@ -1,0 +1,20 @@
+#include "common/controller/commands/services/FetchPointsCommand.h"
+
+#include "common/utilities/ContentWalk.h"
+
+namespace tavik {
+
+void FetchPointsCommand::execute() {
+    leaderBoardService.submitScore(holdFor(&FetchPointsCommand::onScoreSubmitted), buildTotalPointsCount());
+}
+
+int FetchPointsCommand::buildTotalPointsCount() {
+    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
+    return countPoints(allLevels(levelPacksModel, levelReader), decoder).earned;
+}
+
+void FetchPointsCommand::onScoreSubmitted() {
+    dispatch(LeaderboardEvent{LeaderboardEvent::SHOW_LEADERBOARD});
+}
+
+} // namespace tavik

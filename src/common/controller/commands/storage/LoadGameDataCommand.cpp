@@ -1,0 +1,62 @@
+#include "common/controller/commands/storage/LoadGameDataCommand.h"
+
+#include "common/utilities/ContentWalk.h"
+#include "common/utilities/LevelKey.h"
+#include "vos/ConfigVO.h"
+
+#include <QStringList>
+
+#include <utility>
+
+namespace tavik {
+
+namespace {
+
+/// Gives every level that the index lacks the next free position. Nothing when the index cannot be
+/// trusted: a position lies out of range or is used twice.
+std::optional<LevelIndex> completed(LevelIndex index, const QStringList& keys) {
+    QStringList missing = keys;
+    missing.removeIf([&](const QString& key) { return index.contains(key); });
+
+    QList<bool> taken(index.size() + missing.size(), false);
+    for (const int position : std::as_const(index)) {
+        if (position < 0 || position >= taken.size() || std::exchange(taken[position], true))
+            return std::nullopt;
+    }
+    qsizetype position = -1;
+    for (const QString& key : missing) {
+        position = taken.indexOf(false, position + 1);
+        index[key] = static_cast<int>(position);
+    }
+    return index;
+}
+
+} // namespace
+
+void LoadGameDataCommand::execute() {
+    auto record = jsonParser.parseLevelsStatus(fileSystem.loadWritableFile(ConfigVO::GAMEDATA_FILE));
+    if (!record) {
+        fileSystem.setAside(ConfigVO::GAMEDATA_FILE);
+        dispatch(GameEvent{GameEvent::INITIALIZE_DATA, FreshStart()});
+        return;
+    }
+    record->indexMap = loadIndex();
+    inMemoryState.initializeGameDataState(*record);
+}
+
+LevelIndex LoadGameDataCommand::loadIndex() {
+    QStringList keys;
+    for (const LevelEntry& level : allLevels(levelPacksModel, levelReader))
+        keys.append(levelKey(level.packName, level.answer));
+
+    const auto stored =
+        jsonParser.parseLevelsMapping(fileSystem.loadWritableFile(ConfigVO::GAMEDATA_INDEX_FILE));
+    auto index = stored ? completed(*stored, keys) : std::nullopt;
+    if (!index)
+        index = completed({}, keys);
+    if (index != stored)
+        fileSystem.saveWritableFile(ConfigVO::GAMEDATA_INDEX_FILE, jsonParser.formLevelsMapping(*index));
+    return *index;
+}
+
+} // namespace tavik

@@ -1,0 +1,17 @@
+#include "common/controller/commands/storage/SaveGameDataCommand.h"
+
+#include "vos/ConfigVO.h"
+
+namespace tavik {
+
+void SaveGameDataCommand::execute() {
+    const auto& record = std::get<GameDataVO>(event.content);
+    fileSystem.saveWritableFile(ConfigVO::GAMEDATA_FILE, jsonParser.formLevelsStatus(record));
+    if (event.type == GameEvent::GAME_DATA_CREATED) {
+        fileSystem.saveWritableFile(ConfigVO::GAMEDATA_INDEX_FILE,
+                                    jsonParser.formLevelsMapping(record.indexMap));
+        inMemoryState.initializeGameDataState(record);
+    }
+}
+
+} // namespace tavik

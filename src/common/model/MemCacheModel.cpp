@@ -1,0 +1,34 @@
+#include "common/model/MemCacheModel.h"
+
+#include "common/events/HintEvents.h"
+#include "common/events/ProgressEvents.h"
+#include "common/utilities/Arithmetic.h"
+
+namespace tavik {
+
+void MemCacheModel::setCompletionStatus(const QString& base64) {
+    record.completionStatus = base64;
+    dispatch(SolvedTavikEvent{SolvedTavikEvent::UPDATED});
+    save();
+}
+
+void MemCacheModel::updateHintsCount(int count) {
+    record.hintsCount = count;
+    dispatch(HintEvent{HintEvent::UPDATED, count});
+    save();
+}
+
+void MemCacheModel::earnHints(double amount) {
+    updateHintsCount(saturatedSum(hints(), amount));
+}
+
+void MemCacheModel::spendHints(int price, int refund) {
+    updateHintsCount(saturatedSum(hints(), refund - price));
+    setUsedHints(saturatedSum(usedHints(), price));
+}
+
+void MemCacheModel::save() {
+    dispatch(GameEvent{GameEvent::GAME_DATA_UPDATED, record});
+}
+
+} // namespace tavik

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/vos/GameDataVO.h"
+#include "platform/bus/Actor.h"
+
+namespace tavik {
+
+/// The saved record in memory. Every setter has written the status file by the time it returns.
+class MemCacheModel : public Actor {
+public:
+    using Actor::Actor;
+
+    /// Announces nothing and saves nothing.
+    void initializeGameDataState(const GameDataVO& state) { record = state; }
+    GameDataVO fetchGameDataState() const { return record; }
+
+    int hints() const { return record.hintsCount; }
+    int usedHints() const { return record.usedHints; }
+    int guessTriesCount() const { return record.guessTriesCount; }
+    int soundState() const { return record.soundState; }
+    int vibrationState() const { return record.vibrationState; }
+    QString currentLocale() const { return record.currentLocale; }
+    QString firstRunInfo() const { return record.firstRunInfo; }
+
+    void setCompletionStatus(const QString& base64);
+    void setClueOneStatus(const QString& base64) { store(record.clueOneStatus, base64); }
+    void setClueTwoStatus(const QString& base64) { store(record.clueTwoStatus, base64); }
+    void setOptionsState(const QString& base64) { store(record.optionsState, base64); }
+    void setRenderString(const QString& base64) { store(record.renderString, base64); }
+    void setSoundState(int state) { store(record.soundState, state); }
+    void setVibrationState(int state) { store(record.vibrationState, state); }
+    void setCurrentLocale(const QString& code) { store(record.currentLocale, code); }
+    void setGuessTriesCount(int count) { store(record.guessTriesCount, count); }
+    void setUsedHints(int count) { store(record.usedHints, count); }
+    void setFirstRunInfo(const QString& date) { store(record.firstRunInfo, date); }
+    void updateHintsCount(int count);
+
+    void earnHints(double amount);
+    /// Takes the price less the refund off the counter in one change, and books the full price as used.
+    void spendHints(int price, int refund = 0);
+
+private:
+    template <class T>
+    void store(T& field, const T& value) {
+        field = value;
+        save();
+    }
+    void save();
+
+    GameDataVO record;
+};
+
+} // namespace tavik

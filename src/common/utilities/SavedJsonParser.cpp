@@ -1,0 +1,91 @@
+#include "common/utilities/SavedJsonParser.h"
+
+#include "common/utilities/Arithmetic.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tavik {
+
+namespace {
+
+template <class T>
+struct Member {
+    const char* name;
+    T GameDataVO::*field;
+};
+
+constexpr Member<QString> TEXTS[] = {
+    {"completionStatus", &GameDataVO::completionStatus},
+    {"clueOneStatus", &GameDataVO::clueOneStatus},
+    {"clueTwoStatus", &GameDataVO::clueTwoStatus},
+    {"optionsState", &GameDataVO::optionsState},
+    {"answerState", &GameDataVO::answerState},
+    {"renderString", &GameDataVO::renderString},
+    {"version", &GameDataVO::version},
+    {"currentLocale", &GameDataVO::currentLocale},
+    {"firstRunInfo", &GameDataVO::firstRunInfo},
+};
+
+constexpr Member<int> NUMBERS[] = {
+    {"hintsCount", &GameDataVO::hintsCount},         {"soundState", &GameDataVO::soundState},
+    {"vibrationState", &GameDataVO::vibrationState}, {"guessTriesCount", &GameDataVO::guessTriesCount},
+    {"usedHints", &GameDataVO::usedHints},
+};
+
+QString write(const QJsonObject& object) {
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+std::optional<QJsonObject> read(const QString& text) {
+    const auto document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+} // namespace
+
+QString SavedJsonParser::formLevelsStatus(const GameDataVO& record) const {
+    QJsonObject status{{"indexMap", QJsonValue::Null}};
+    for (const auto& [name, field] : TEXTS)
+        status[name] = (record.*field).isNull() ? QJsonValue() : QJsonValue(record.*field);
+    for (const auto& [name, field] : NUMBERS)
+        status[name] = record.*field;
+    return write(status);
+}
+
+QString SavedJsonParser::formLevelsMapping(const LevelIndex& index) const {
+    QJsonObject mapping;
+    for (const auto [key, position] : index.asKeyValueRange())
+        mapping[key] = position;
+    return write(mapping);
+}
+
+std::optional<GameDataVO> SavedJsonParser::parseLevelsStatus(const QString& text) const {
+    const auto status = read(text);
+    if (!status)
+        return std::nullopt;
+    GameDataVO record;
+    for (const auto& [name, field] : TEXTS)
+        record.*field = status->value(name).toString();
+    for (const auto& [name, field] : NUMBERS)
+        record.*field = saturatedInt(status->value(name).toDouble());
+    return record;
+}
+
+std::optional<LevelIndex> SavedJsonParser::parseLevelsMapping(const QString& text) const {
+    const auto mapping = read(text);
+    if (!mapping)
+        return std::nullopt;
+    LevelIndex index;
+    for (auto member = mapping->begin(); member != mapping->end(); ++member) {
+        const QJsonValue position = member.value();
+        if (!position.isDouble() || position.toInt() != position.toDouble())
+            return std::nullopt;
+        index[member.key()] = position.toInt();
+    }
+    return index;
+}
+
+} // namespace tavik

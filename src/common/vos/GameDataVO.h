@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+namespace tavik {
+
+/// From level key to the level's position in the per-level fields.
+using LevelIndex = QMap<QString, int>;
+
+/// The saved record. A text that was never set is a null string.
+struct GameDataVO {
+    // Base64 of one bit per level.
+    QString completionStatus;
+    QString clueOneStatus;
+    QString clueTwoStatus;
+    // Base64 of one 16-bit word per level.
+    QString optionsState;
+    QString answerState;
+    QString renderString;
+
+    LevelIndex indexMap;
+    int hintsCount = 0;
+    QString version;
+    int soundState = 0;
+    int vibrationState = 0;
+    QString currentLocale;
+    int guessTriesCount = 0;
+    int usedHints = 0;
+    QString firstRunInfo;
+
+    /// Loading sees to it that the index holds every level of the content.
+    int positionOf(const QString& levelKey) const {
+        Q_ASSERT(indexMap.contains(levelKey));
+        return indexMap.value(levelKey);
+    }
+
+    bool operator==(const GameDataVO&) const = default;
+};
+
+} // namespace tavik
