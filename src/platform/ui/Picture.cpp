@@ -1,0 +1,25 @@
+#include "platform/ui/Picture.h"
+
+#include "platform/ui/RenderCache.h"
+
+namespace tavik {
+
+void Picture::setSource(const Drawing* source) {
+    if (std::exchange(drawing, source) != source)
+        update();
+}
+
+QRectF Picture::contentRect() const {
+    return drawing ? drawing->contentRect(size()) : boundingRect();
+}
+
+void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
+    Element::paint(painter, option, widget);
+    if (!drawing)
+        return;
+    const auto render = [this](QPainter& canvas, QSize pixels, qreal) { drawing->paint(canvas, pixels); };
+    RenderCache::getInstance().draw(*painter, boundingRect(),
+                                    {.owner = drawing, .opaque = drawing->opaque, .render = render});
+}
+
+} // namespace tavik

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Element.h"
+
+namespace tavik {
+
+/// Shows a drawing at the element's size; without one it shows nothing.
+class Picture : public Element {
+    Q_OBJECT
+
+public:
+    Picture(const Drawing* source, const QRectF& geometry) : Element(geometry), drawing(source) {}
+
+    const Drawing* source() const { return drawing; }
+    void setSource(const Drawing* source);
+    QRectF contentRect() const;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    const Drawing* drawing;
+};
+
+} // namespace tavik

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/runtime/OnePerRun.h"
+
+#include <QCache>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+namespace tavik {
+
+/// Renders pictures and texts once, at the device's pixel size, and from then on only copies pixels.
+class RenderCache : public OnePerRun<RenderCache> {
+public:
+    /// Sources with the same owner and text must render alike.
+    struct Source {
+        const void* owner = nullptr;
+        QString text;
+        bool opaque = false;
+        std::function<void(QPainter&, QSize pixels, qreal pixelsPerUnit)> render;
+    };
+
+    /// Says how much the stage is magnified, and how many pixels it covers, which bounds the cache.
+    void setStageScale(qreal zoom, QSize stagePixels);
+
+    /// Lands on whole pixels, unless an animation is scaling the item.
+    void draw(QPainter& painter, const QRectF& target, const Source& source);
+
+private:
+    struct Key {
+        const void* owner;
+        QString text;
+        QSize pixels;
+
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed) {
+            return qHashMulti(seed, key.owner, key.text, key.pixels.width(), key.pixels.height());
+        }
+    };
+
+    QImage rendering(const Source& source, QSize pixels, qreal pixelsPerUnit);
+
+    QCache<Key, QImage> images;
+    qreal stageZoom = 1;
+};
+
+} // namespace tavik

@@ -1,0 +1,204 @@
+#include "platform/ui/Stage.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTouchEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace tavik {
+
+namespace {
+
+constexpr int MOUSE = -1;           // Fingers are numbered from 0.
+constexpr qreal WHEEL_NOTCH = 0.22; // Of the stage's width.
+
+} // namespace
+
+Stage::Stage(QSize windowSize, const QColor& bandColor)
+    : root(QRectF({}, areaFor(windowSize))),
+      views(root.add<Navigator>("navigator", area())),
+      popUps(root.add<Element>("popUps", area())),
+      recogniser([this](QPointF point) { return inputTargetAt(point); }) {
+    root.setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    display.setItemIndexMethod(QGraphicsScene::NoIndex);
+    display.setSceneRect(area());
+    display.addItem(&root);
+
+    setScene(&display);
+    setInteractive(false);
+    setBackgroundBrush(bandColor);
+    setFrameShape(NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setOptimizationFlag(DontSavePainterState);
+    setViewportUpdateMode(BoundingRectViewportUpdate);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    viewport()->setMouseTracking(true);
+    setMinimumSize(120, 160);
+    resize(windowSize);
+}
+
+Stage::~Stage() {
+    setScene(nullptr);
+}
+
+QSize Stage::windowSizeFor(QSize screen, QSize availableOnScreen) {
+    if (screen.height() >= screen.width())
+        return screen;
+    const int unit = availableOnScreen.height() * 9 / 10 / 5; // A tenth is left for the window's frame.
+    return {3 * unit, 5 * unit};
+}
+
+QSize Stage::areaFor(QSize window) {
+    return {std::min(window.width(), window.height() * 3 / 4),
+            std::min(window.height(), window.width() * 16 / 9)};
+}
+
+void Stage::present() {
+    if (size() == screen()->size())
+        showFullScreen();
+    else
+        show();
+    activateWindow();
+}
+
+PopUp* Stage::topPopUp() const {
+    const QList<Element*> all = popUps.elements();
+    const auto top =
+        std::find_if(all.rbegin(), all.rend(), [](const Element* popUp) { return popUp->isVisible(); });
+    return top != all.rend() ? static_cast<PopUp*>(*top) : nullptr;
+}
+
+Element* Stage::inputTargetAt(QPointF stagePoint) const {
+    PopUp* modal = topPopUp();
+    return modal ? modal->inputTargetAt(stagePoint) : views.inputTargetAt(stagePoint);
+}
+
+void Stage::setCovered(bool covered) {
+    isCovered = covered;
+    updateActivation();
+}
+
+void Stage::updateActivation() {
+    const bool active = isFocused && !isCovered;
+    if (std::exchange(isActive, active) == active)
+        return;
+    if (active)
+        emit activated();
+    else
+        emit deactivated();
+}
+
+bool Stage::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        isFocused = event->type() == QEvent::WindowActivate;
+        if (!isFocused)
+            recogniser.cancel();
+        updateActivation();
+    }
+    return QGraphicsView::event(event);
+}
+
+bool Stage::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        handleMouse(*static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        handleTouch(*static_cast<QTouchEvent*>(event));
+        break;
+    case QEvent::TouchCancel:
+        recogniser.cancel();
+        break;
+    case QEvent::Wheel:
+        handleWheel(*static_cast<QWheelEvent*>(event));
+        break;
+    case QEvent::Leave:
+        recogniser.endHover();
+        break;
+    default:
+        return QGraphicsView::viewportEvent(event);
+    }
+    event->accept();
+    return true;
+}
+
+void Stage::handleMouse(const QMouseEvent& event) {
+    if (event.deviceType() == QInputDevice::DeviceType::TouchScreen) // The echo of a touch.
+        return;
+    const TapRecogniser::Point point{toStage(event.position()), event.position(),
+                                     static_cast<qint64>(event.timestamp())};
+    if (event.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonRelease)
+        recogniser.release(MOUSE, point);
+    else if (event.button() == Qt::LeftButton) // The second press of a double click counts like any other.
+        recogniser.press(MOUSE, point);
+    else if (event.buttons().testFlag(Qt::LeftButton))
+        recogniser.move(MOUSE, point);
+    else
+        recogniser.hover(point.onStage);
+}
+
+void Stage::handleTouch(const QTouchEvent& event) {
+    if (event.deviceType() != QInputDevice::DeviceType::TouchScreen) // A touchpad drives the mouse.
+        return;
+    for (const QEventPoint& finger : event.points()) {
+        const TapRecogniser::Point point{toStage(finger.position()), finger.position(),
+                                         static_cast<qint64>(event.timestamp())};
+        if (finger.state() == QEventPoint::Pressed)
+            recogniser.press(finger.id(), point);
+        else if (finger.state() == QEventPoint::Updated)
+            recogniser.move(finger.id(), point);
+        else if (finger.state() == QEventPoint::Released)
+            recogniser.release(finger.id(), point);
+    }
+}
+
+void Stage::handleWheel(const QWheelEvent& event) {
+    const qreal notches = event.angleDelta().y() / qreal{QWheelEvent::DefaultDeltasPerStep};
+    recogniser.scroll(toStage(event.position()), -notches * WHEEL_NOTCH * area().width());
+}
+
+QPointF Stage::toStage(QPointF inWindow) const {
+    return viewportTransform().inverted().map(inWindow);
+}
+
+void Stage::resizeEvent(QResizeEvent* event) {
+    const QSizeF shown = area().size().scaled(viewport()->size(), Qt::KeepAspectRatio);
+    const qreal zoom = shown.width() / area().width();
+    renderCache.setStageScale(zoom, (shown * devicePixelRatio()).toSize());
+    setTransform(QTransform::fromScale(zoom, zoom));
+    QGraphicsView::resizeEvent(event);
+}
+
+void Stage::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+    emit hardwareKey(*event);
+    if (!event->isAutoRepeat())
+        handleKey(event->key() == Qt::Key_Escape ? Qt::Key_Back : event->key());
+}
+
+void Stage::keyReleaseEvent(QKeyEvent* event) {
+    event->ignore(); // Some platforms act on the release of their back key.
+    emit hardwareKey(*event);
+}
+
+void Stage::handleKey(int key) {
+    if (PopUp* popUp = topPopUp(); popUp && popUp->handleKey(key))
+        return;
+    if (View* view = views.activeView(); view && view->handleKey(key))
+        return;
+    if (key == Qt::Key_Back)
+        views.popView();
+}
+
+} // namespace tavik

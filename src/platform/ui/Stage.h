@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/runtime/OnePerRun.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/PopUp.h"
+#include "platform/ui/RenderCache.h"
+#include "platform/ui/TapRecogniser.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+class QEventPoint;
+class QTouchEvent;
+
+namespace tavik {
+
+/// The application's window. It holds the navigator and the pop-ups in an area whose size is fixed for
+/// the run; a window of another size shows that area scaled and centred between plain bands.
+class Stage : public QGraphicsView, public OnePerRun<Stage> {
+    Q_OBJECT
+
+public:
+    Stage(QSize windowSize, const QColor& bandColor);
+    ~Stage() override;
+
+    /// All of a portrait screen, or a portrait window on a landscape one.
+    static QSize windowSizeFor(QSize screen, QSize availableOnScreen);
+    /// The largest area between 3:4 and 9:16 that the window can hold.
+    static QSize areaFor(QSize window);
+
+    /// Shows the window, as the whole screen if it has the screen's size.
+    void present();
+
+    QRectF area() const { return root.geometry(); }
+    Navigator& navigator() const { return views; }
+
+    Element& popUpLayer() const { return popUps; }
+    PopUp* topPopUp() const;
+
+    Element* inputTargetAt(QPointF stagePoint) const;
+
+    /// While something from outside covers the application, it counts as inactive.
+    void setCovered(bool covered);
+
+signals:
+    void activated();
+    void deactivated();
+    /// Sent before the key is handled. Accepting the event cancels the platform's default action.
+    void hardwareKey(QKeyEvent& event);
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void handleMouse(const QMouseEvent& event);
+    void handleTouch(const QTouchEvent& event);
+    void handleWheel(const QWheelEvent& event);
+    void handleKey(int key);
+    QPointF toStage(QPointF inWindow) const;
+    void updateActivation();
+
+    RenderCache renderCache;
+    QGraphicsScene display;
+    Element root;
+    Navigator& views;
+    Element& popUps;
+    TapRecogniser recogniser;
+    bool isFocused = false;
+    bool isCovered = false;
+    bool isActive = false;
+};
+
+/// Makes a pop-up on the stage, where it stays hidden until it is opened.
+template <std::derived_from<PopUp> T, class... Args>
+T& createPopUp(Args&&... arguments) {
+    return Stage::getInstance().popUpLayer().add<T>("popUp", std::forward<Args>(arguments)...);
+}
+
+} // namespace tavik
