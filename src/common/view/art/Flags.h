@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+
+class QPainter;
+
+namespace tavik::art {
+
+/// One of the flags listed in assets/art/flags.txt, which the interface itself shows.
+QImage decorativeFlag(const char* countryCode);
+
+/// The largest whole-pixel rectangle of a flag's proportions, centred in the room.
+QRect flagBounds(QSize proportions, const QRectF& room);
+
+/// Draws a flag inside a hairline that follows its outline, so that white fields show.
+void drawFlag(QPainter& painter, const QImage& picture, const QRect& bounds);
+
+/// Draws a flag rippling in the wind, with the top of its hoist at the origin.
+void drawFlyingFlag(QPainter& painter, const QImage& picture, qreal height);
+
+} // namespace tavik::art

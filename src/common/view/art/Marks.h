@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/view/art/Painting.h"
+#include "platform/ui/Drawing.h"
+
+/// Signs and badges, each centred in its canvas. Sizes are shares of the canvas's height.
+namespace tavik::art {
+
+Drawing glyph(Icon icon, QColor colour, qreal size);
+Drawing roundBadge(Icon icon, QColor iconColour, QColor discColour, qreal diameter);
+/// Ringed in white, so that it shows over any flag.
+Drawing solvedTick();
+Drawing starStrip(int count, QColor colour);
+Drawing levelUpMedal();
+/// The code must be listed in assets/art/flags.txt.
+Drawing languageFlag(const char* countryCode);
+
+} // namespace tavik::art

@@ -1,0 +1,123 @@
+#include "common/view/art/Painting.h"
+
+#include "common/view/art/Palette.h"
+#include "platform/ui/Typefaces.h"
+
+#include <QFile>
+#include <QSvgRenderer>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavik::art {
+
+LocalFrame::LocalFrame(QPainter& painter, QPointF origin, qreal unit, qreal degrees) : painter(painter) {
+    painter.save();
+    painter.translate(origin);
+    painter.rotate(degrees);
+    painter.scale(unit, unit);
+}
+
+QColor mixed(QColor from, QColor to, float share) {
+    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), share),
+                            std::lerp(from.greenF(), to.greenF(), share),
+                            std::lerp(from.blueF(), to.blueF(), share));
+}
+
+QColor lightened(QColor colour, float share) {
+    return mixed(colour, WHITE, share);
+}
+
+QColor darkened(QColor colour, float share) {
+    return mixed(colour, Qt::black, share);
+}
+
+QColor faded(QColor colour, float opacity) {
+    colour.setAlphaF(opacity);
+    return colour;
+}
+
+qreal wholePixels(qreal thickness) {
+    return std::max(1.0, std::round(thickness));
+}
+
+QPointF centreOf(QSizeF size) {
+    return {size.width() / 2, size.height() / 2};
+}
+
+QRectF squareAround(QPointF centre, qreal side) {
+    return {centre.x() - side / 2, centre.y() - side / 2, side, side};
+}
+
+QPointF polar(qreal distance, qreal degrees) {
+    const qreal angle = qDegreesToRadians(degrees);
+    return distance * QPointF(std::sin(angle), -std::cos(angle));
+}
+
+QPen roundPen(QColor colour, qreal width) {
+    return {colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+QPainterPath lettering(const QString& text) {
+    constexpr int EM = 256; // Outlines come in 64ths of a pixel, so take them large.
+    QFont font = Typefaces::font("Hero");
+    font.setPixelSize(EM);
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    outline.addText(0, 0, font, text);
+    return QTransform::fromScale(1.0 / EM, 1.0 / EM).map(outline);
+}
+
+QPainterPath valance(qreal width, qreal sides, qreal middle) {
+    QPainterPath band;
+    band.lineTo(0, sides);
+    band.quadTo(width / 2, 2 * middle - sides, width, sides);
+    band.lineTo(width, 0);
+    return band;
+}
+
+void fillDisc(QPainter& painter, QPointF centre, qreal radius, QColor colour) {
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    painter.fillPath(disc, colour);
+}
+
+void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, QColor colour) {
+    QPainterPath shape;
+    shape.addRoundedRect(rect, radius, radius);
+    painter.fillPath(shape, colour);
+}
+
+void drawIcon(QPainter& painter, Icon icon, QPointF centre, qreal side, QColor colour) {
+    QFile file(QString(":/icons/%1.svg").arg(icon.name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("The icon %s is not embedded", icon.name);
+        return;
+    }
+    QString style = QString("fill='%1'").arg(colour.name());
+    if (icon.weight > 0)
+        style += QString(" stroke='%1' stroke-width='%2' stroke-linejoin='round'")
+                     .arg(colour.name())
+                     .arg(icon.weight);
+    QSvgRenderer(file.readAll().replace(R"(fill="currentColor")", style.toLatin1()))
+        .render(&painter, squareAround(centre, side));
+}
+
+void drawLettering(QPainter& painter, const QString& text, QPointF centre, qreal em, QColor colour) {
+    const QPainterPath outline = lettering(text);
+    const LocalFrame frame(painter, centre - em * outline.boundingRect().center(), em);
+    painter.fillPath(outline, colour);
+}
+
+void drawSparkles(QPainter& painter, std::span<const Sparkle> sparkles) {
+    QPainterPath glint(polar(1, 0));
+    for (const int tip : {90, 180, 270, 360})
+        glint.quadTo(polar(0.2, tip - 45), polar(1, tip));
+    for (const auto& [centre, radius, colour] : sparkles) {
+        const LocalFrame frame(painter, centre, radius);
+        painter.fillPath(glint, colour);
+    }
+}
+
+} // namespace tavik::art
