@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/Picture.h"
+
+namespace tavik {
+
+/// A short message over the middle of a screen. It takes no input, and leaves by itself.
+class Toast : public Picture {
+    Q_OBJECT
+
+public:
+    /// Only the whole part of `seconds` counts: so long the toast stays between its two fades.
+    static void showOver(Element& view, const QString& text, qreal seconds = 2);
+
+    Toast(const QString& text, qreal seconds);
+};
+
+} // namespace tavik

@@ -1,0 +1,21 @@
+#include "common/view/components/dialogs/ExitConfirmDialogBox.h"
+
+#include "common/utilities/StringLocaliserUtility.h"
+
+namespace tavik {
+
+ExitConfirmDialogBox::ExitConfirmDialogBox()
+    : DialogBox(CONFIRMATION_WIDTH, CONFIRMATION_HEIGHT, ExitConfirmDialogBoxSkin) {
+    constexpr ButtonRow ROW{
+        .paddingLeft = ofWidth(0.0682, 0.065),
+        .paddingTop = ofWidth(0.3413, 0.3401),
+        .gap = ofWidth(0.01692, 0.0175),
+    };
+    addText("MessageTextArea", DialogMessageStyle, localised("homeScreen.exitQuestion"), ofWidth(0.05),
+            ofWidth(0.26));
+    const Choice ok{"exitConfirmationOkButton", ExitOkButtonSkin, localised("homeScreen.exit"), true};
+    const Choice cancel{"exitConfirmationCancelButton", ExitCancelButtonSkin, localised("dialog.cancel")};
+    addButtons(ROW, {ok, cancel});
+}
+
+} // namespace tavik

@@ -1,0 +1,142 @@
+#include "common/view/components/gameplay/AnswerSpace.h"
+
+#include "common/utilities/StringLocaliserUtility.h"
+#include "common/view/builders/ImageFactory.h"
+#include "common/view/constants/Sounds.h"
+#include "common/view/skins/GameplaySkins.h"
+#include "platform/ui/Timeline.h"
+#include "vos/ConfigVO.h"
+
+namespace tavik {
+
+namespace {
+
+constexpr Metric BOX_GAP = ofWidth(0.01625);
+constexpr Metric ROW_GAP = ofWidth(0.01875);
+constexpr Metric TOP_INSET = ofWidth(0.012, 0.03);
+constexpr Metric ENTER_MARK_SIDE = ofWidth(0.09125);
+constexpr Metric CANCEL_GAP = ofWidth(0.018, 0.008);
+constexpr QColor HINT_COLOR{0x00, 0xFF, 0x00};
+
+constexpr qreal ENTRY_TIME_SCALE = 3;
+constexpr qreal ENTRY_DELAY = 1.25;
+constexpr qreal ENTRY_STAGGER = 0.3;
+constexpr qreal ENTRY_DEPTH = 15;
+
+void showLetter(Button& box, QChar letter, bool isHint) {
+    const bool isEmpty = letter == ConfigVO::BLANK || letter == u' ';
+    box.setLabelColor(isHint ? HINT_COLOR : StyleValues::WHITE_COLOR);
+    box.setLabel(isEmpty ? QString() : QString(letter));
+    box.setEnabled(!isEmpty);
+}
+
+} // namespace
+
+AnswerSpace::AnswerSpace()
+    : Element({0, 0, applicationArea().width(), 0}),
+      boxes(addRows("answerSpacVGroup", "answerSpaceFirstRow", "answerSpaceSecondRow")),
+      placeholders(addRows("showLetterPlaceholderVGroup", "placeholderFirstRow", "placeholderSecondRow")),
+      placeholderControlButton(add<Button>("placeholderControlButton", PlaceholderControlButtonSkin,
+                                           Sounds::buttonClickSound, localised("dialog.cancel"))) {
+    placeholderControlButton.centreHorizontally();
+    placeholderControlButton.setY(TOP_INSET - CANCEL_GAP - placeholderControlButton.height());
+    placeholderControlButton.onTap([this] { cleanShowLetterHintItems(); });
+    cleanShowLetterHintItems();
+}
+
+qreal AnswerSpace::topInset() {
+    return TOP_INSET;
+}
+
+AnswerSpace::Rows AnswerSpace::addRows(const char* name, const char* firstRowName,
+                                       const char* secondRowName) {
+    auto& column = add<Group>(name, Layout{.columns = 1, .verticalGap = ROW_GAP, .centredIn = width()});
+    auto& first =
+        column.add<Group>(firstRowName, Layout{.horizontalGap = BOX_GAP, .padding = {0, TOP_INSET, 0, 0}});
+    auto& second = column.add<Group>(secondRowName, Layout{.horizontalGap = BOX_GAP});
+    return {column, {&first, &second}};
+}
+
+void AnswerSpace::initializeAnswer(const QString& answer, const QString& renderString, bool isCompleted) {
+    for (Group* row : boxes.rows)
+        row->dismissElements();
+    lineBreak = LineBreak(answer);
+    for (int position = 0; position < answer.size(); ++position) {
+        if (const auto place = lineBreak.evaluateLetterBoxIndexForView(position))
+            addBox(*place, answer[position], renderString[position] == u'1');
+    }
+    if (lineBreak.hasEnterMark()) {
+        const QRectF square(0, 0, ENTER_MARK_SIDE, ENTER_MARK_SIDE);
+        boxes.rows[0]
+            ->add<Picture>("enterMark", ImageFactory::getImageClass("ENTER_MARK"), square)
+            .setOpacity(0);
+    }
+    if (isCompleted)
+        disableAnswerSpace();
+    boxes.column.arrange();
+    setSize(boxes.column.size());
+}
+
+void AnswerSpace::addBox(LineBreak::Place place, QChar letter, bool isHint) {
+    auto& box = boxes.rows[place.row]->add<Button>("answerBox", AnswerBoxSkin, Sounds::LetterRemoved);
+    showLetter(box, letter, isHint);
+    box.setVisible(letter != u' ');
+    box.setOpacity(0);
+    connect(&box, &Element::pressed, this,
+            [this, place] { emit letterBoxPressed(lineBreak.evaluateLetterBoxIndexForModel(place)); });
+}
+
+void AnswerSpace::animateAnswerSpace(std::function<void()> onComplete) {
+    Timeline& timeline = Timeline::create(*this, ENTRY_TIME_SCALE, ENTRY_DELAY);
+    Timing timing{.seconds = 1, .ease = QEasingCurve::OutExpo};
+    for (const Group* row : boxes.rows) {
+        for (int index = 0; Element * element : row->elements()) {
+            timing.at += ENTRY_STAGGER;
+            timeline.fromTo(*element, Properties::ALPHA, 0, 1, timing);
+            timeline.fromTo(*element, Properties::Z, ENTRY_DEPTH + index++, 0, timing);
+        }
+    }
+    timeline.play(std::move(onComplete));
+}
+
+void AnswerSpace::updateAnswerBox(int position, QChar letter, bool isHint) {
+    if (const auto place = lineBreak.evaluateLetterBoxIndexForView(position))
+        showLetter(static_cast<Button&>(*boxes.rows[place->row]->elements().at(place->element)), letter,
+                   isHint);
+}
+
+void AnswerSpace::disableAnswerSpace() {
+    boxes.column.setEnabled(false);
+}
+
+void AnswerSpace::displayShowLetterPlaceholders() {
+    cleanShowLetterHintItems();
+    for (int row = 0; row < std::ssize(boxes.rows); ++row) {
+        for (int element = 0; const Element* beneath : boxes.rows[row]->elements())
+            addPlaceholder({row, element++}, *beneath);
+    }
+    placeholders.column.arrange();
+    placeholders.column.show();
+    placeholderControlButton.show();
+}
+
+void AnswerSpace::addPlaceholder(LineBreak::Place place, const Element& beneath) {
+    auto& placeholder =
+        placeholders.rows[place.row]->add<Button>("placeholder", PlaceholderSkin, Sounds::LetterFilled);
+    const auto* box = qobject_cast<const Button*>(&beneath);
+    if (!box || !box->isVisible() || !box->label().isEmpty())
+        placeholder.hide();
+    placeholder.onTap([this, place] {
+        cleanShowLetterHintItems();
+        emit placeholderTapped(lineBreak.evaluateLetterBoxIndexForModel(place));
+    });
+}
+
+void AnswerSpace::cleanShowLetterHintItems() {
+    placeholders.column.hide();
+    placeholderControlButton.hide();
+    for (Group* row : placeholders.rows)
+        row->dismissElements();
+}
+
+} // namespace tavik

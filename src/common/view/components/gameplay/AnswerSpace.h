@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/view/components/gameplay/LineBreak.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Group.h"
+
+#include <array>
+#include <functional>
+
+namespace tavik {
+
+/// The answer's boxes, and show-letter mode, which lays a placeholder over each empty one.
+class AnswerSpace : public Element {
+    Q_OBJECT
+
+public:
+    AnswerSpace();
+
+    /// The boxes start out transparent; animateAnswerSpace() brings them in.
+    void initializeAnswer(const QString& answer, const QString& renderString, bool isCompleted);
+    void animateAnswerSpace(std::function<void()> onComplete);
+    void updateAnswerBox(int position, QChar letter, bool isHint);
+    void disableAnswerSpace();
+
+    void displayShowLetterPlaceholders();
+    /// Harmless when show-letter mode is off.
+    void cleanShowLetterHintItems();
+
+    /// The empty room above the upper row.
+    static qreal topInset();
+
+signals:
+    void letterBoxPressed(int position);
+    void placeholderTapped(int position);
+
+private:
+    struct Rows {
+        Group& column;
+        std::array<Group*, 2> rows;
+    };
+
+    Rows addRows(const char* name, const char* firstRowName, const char* secondRowName);
+    void addBox(LineBreak::Place place, QChar letter, bool isHint);
+    void addPlaceholder(LineBreak::Place place, const Element& beneath);
+
+    LineBreak lineBreak;
+    Rows boxes;
+    Rows placeholders;
+    Button& placeholderControlButton;
+};
+
+} // namespace tavik

@@ -1,0 +1,164 @@
+#include "common/view/components/gameplay/Gameplay.h"
+
+#include "ImageData.h"
+#include "common/events/PlayEvents.h"
+#include "common/events/ViewEvent.h"
+#include "common/model/LevelModel.h"
+#include "common/utilities/StringLocaliserUtility.h"
+#include "common/view/builders/ImageFactory.h"
+#include "common/view/components/Shake.h"
+#include "common/view/components/screens/IAPView.h"
+
+namespace tavik {
+
+using namespace LayoutFactory;
+
+namespace {
+
+constexpr Metric KEYPAD_MARGIN = ofWidth(0.012);
+constexpr Metric BLUR_HEIGHT = ofWidth(0.04, 0.040364583);
+constexpr Metric DESCRIPTION_GAP = ofWidth(0.022);
+
+Picture& addBlurStrip(Element& screen, const char* name, const char* picture) {
+    auto& strip = screen.add<Picture>(name, ImageFactory::getImageClass(picture),
+                                      QRectF(0, 0, screen.width(), BLUR_HEIGHT));
+    strip.hide();
+    return strip;
+}
+
+} // namespace
+
+Gameplay::Gameplay(Data& data)
+    : Screen(PlainViewSkin),
+      tavik(add<Picture>("tavik", nullptr, QRectF(gameTavikX, gameTavikY, gameTavikWidth, gameTavikHeight))),
+      descriptionAnswerBoxScroller(add<Scroller>("descriptionAnswerBoxScroller", boundingRect())),
+      levelDescription(descriptionAnswerBoxScroller.content().add<LevelDescription>("levelDescription")),
+      sprBlurUp(addBlurStrip(*this, "sprBlurUp", "BLUR_UP")),
+      sprBlurDown(addBlurStrip(*this, "sprBlurDown", "BLUR_DOWN")),
+      GamePlayNormalFooter(add<Footer>("GamePlayNormalFooter")),
+      GamePlayHeader(add<MobileHeader>("GamePlayHeader")),
+      answerSpace(descriptionAnswerBoxScroller.content().add<AnswerSpace>("answerSpace")),
+      keypad(add<Keypad>("keypad")),
+      GamePlayFooter(add<SolvedFooter>("GamePlayFooter")),
+      hintButtons(add<HintButtons>("hintButtons")),
+      popUps(add<GameplayPopUps>("popUps")),
+      data(data) {
+    connectPieces();
+}
+
+void Gameplay::connectPieces() {
+    const auto raising = [this](ViewEvent::Type type) {
+        return [this, type](int index) { raise(ViewEvent{type, index}); };
+    };
+
+    // Connected first, so that show-letter mode is left before the tap is acted on.
+    connect(&keypad, &Keypad::tileTapped, &answerSpace, &AnswerSpace::cleanShowLetterHintItems);
+    connect(&hintButtons, &HintButtons::hintTapped, &answerSpace, &AnswerSpace::cleanShowLetterHintItems);
+
+    connect(&keypad, &Keypad::tileTapped, this, raising(ViewEvent::KEYPAD_CLICKED));
+    connect(&answerSpace, &AnswerSpace::letterBoxPressed, this, raising(ViewEvent::LETTERBOX_CLICKED));
+    connect(&answerSpace, &AnswerSpace::placeholderTapped, this, raising(ViewEvent::PLACEHOLDER_CLICKED));
+    connect(&hintButtons, &HintButtons::hintTapped, this, raising(ViewEvent::HINT_CLICKED));
+    connect(&popUps, &GameplayPopUps::hintConfirmed, this, raising(ViewEvent::HINT_BOX_OK_CLICKED));
+    connect(&popUps, &GameplayPopUps::socialServiceChosen, this,
+            raising(ViewEvent::SOCIAL_DIALOGBOX_CLICKED));
+    connect(&GamePlayFooter, &SolvedFooter::previousTapped, this,
+            [this] { raise(ViewEvent{ViewEvent::PREVIOUS_CLICKED}); });
+    connect(&GamePlayFooter, &SolvedFooter::nextTapped, this,
+            [this] { raise(ViewEvent{ViewEvent::NEXT_CLICKED}); });
+
+    connect(&hintButtons, &HintButtons::askFriendTapped, &popUps, &GameplayPopUps::displaySocialHelpBox);
+    connect(&popUps, &GameplayPopUps::freeHintsRequested, this, [] { navigator().pushView<IAPView>(); });
+    tavik.onTap([this] { popUps.displayFocussedImage(presentTavikSource); });
+}
+
+void Gameplay::onViewActivate() {
+    const int* requested = std::get_if<int>(&data);
+    raise(LevelLoadEvent{LevelLoadEvent::BEGIN, requested ? *requested : level().index});
+}
+
+void Gameplay::onRemoving() {
+    popUps.closeAll();
+}
+
+std::any Gameplay::createReturnObject() const {
+    return GameplayResult{level().packIndex};
+}
+
+void Gameplay::updateNavigationView(int levelIndex) {
+    navigator().replaceView<Gameplay>(levelIndex);
+}
+
+void Gameplay::setLevel(const LevelModel& level) {
+    data = &level;
+    GamePlayHeader.setTitleText(localised("levelPackScreen.commonTitle") + u' ' +
+                                QString::number(level.packIndex + 1));
+}
+
+void Gameplay::initializeImage(int index, int packIndex) {
+    presentTavikSource = ImageData::key(packIndex, index);
+    tavik.setSource(ImageFactory::getLevelPicture(presentTavikSource));
+}
+
+void Gameplay::setAlignment(bool isCompleted) {
+    if (isCompleted) {
+        descriptionAnswerBoxScroller.setGeometry(descriptionArea());
+        descriptionAnswerBoxScroller.setPaddingBottom(BLUR_HEIGHT / 2);
+        answerSpace.setY(BLUR_HEIGHT - AnswerSpace::topInset());
+        levelDescription.setY(answerSpace.geometry().bottom() + DESCRIPTION_GAP);
+    } else {
+        keypad.setY(GamePlayNormalFooter.y() - KEYPAD_MARGIN - keypad.height());
+        const qreal middle = (tavik.geometry().bottom() + keypad.y()) / 2;
+        answerSpace.setY(middle - (answerSpace.height() + AnswerSpace::topInset()) / 2);
+    }
+}
+
+/// It starts at the flag's own edge, since most flags leave room in their square.
+QRectF Gameplay::descriptionArea() const {
+    return {QPointF(0, tavik.y() + tavik.contentRect().bottom()),
+            QPointF(width(), GamePlayFooter.y() + BLUR_HEIGHT / 2)};
+}
+
+void Gameplay::positionBlurs() {
+    const QRectF area = descriptionArea();
+    sprBlurUp.setY(area.top());
+    sprBlurDown.setY(area.bottom() - sprBlurDown.height());
+}
+
+void Gameplay::initializeLevelDescription(bool isCompleted, const QString& text) {
+    descriptionAnswerBoxScroller.setScrollingOn(isCompleted);
+    for (Element* part : std::initializer_list<Element*>{&levelDescription, &sprBlurUp, &sprBlurDown})
+        part->setVisible(isCompleted);
+    if (isCompleted)
+        levelDescription.setText(text);
+}
+
+void Gameplay::animateLevelDescription(const QString& text) {
+    initializeLevelDescription(true, text);
+    levelDescription.fadeIn();
+}
+
+void Gameplay::withoutAnimateBringFinishedBox(int index, bool isLastLevel, int packIndex,
+                                              const QString& wikilink) {
+    levelDescription.setLink(wikilink);
+    GamePlayNormalFooter.hide();
+    GamePlayFooter.showFor(index, isLastLevel, packIndex);
+}
+
+void Gameplay::animateFinishedBox(int index, bool isLastLevel, int packIndex, const QString& wikilink) {
+    withoutAnimateBringFinishedBox(index, isLastLevel, packIndex, wikilink);
+    GamePlayFooter.animateParts();
+}
+
+void Gameplay::animateAnswerSpace() {
+    answerSpace.animateAnswerSpace([this] {
+        if (!level().isCompleted)
+            hintButtons.setHintButtonsAnimation();
+    });
+}
+
+void Gameplay::animateTavikImage() {
+    shake(tavik, gameTavikX);
+}
+
+} // namespace tavik

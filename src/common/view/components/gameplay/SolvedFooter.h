@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/view/components/bars/Footer.h"
+
+namespace tavik {
+
+/// The footer of a solved level: a word of praise, the points, and the ways to its two neighbours.
+class SolvedFooter : public Footer {
+    Q_OBJECT
+
+public:
+    SolvedFooter();
+
+    void setCongratsText(int index, int difficulty);
+    /// For a level that was opened solved.
+    void setPointsLabel(int difficulty);
+    /// For a level that was solved just now.
+    void updatePointsLabel(int difficulty);
+
+    void showFor(int index, bool isLastLevel, int packIndex);
+    void animateParts();
+
+signals:
+    void previousTapped();
+    void nextTapped();
+
+private:
+    struct Neighbour {
+        Element& group;
+
+        Picture& tavik;
+
+        void showLevel(bool exists, int packIndex, int index) const;
+    };
+
+    Neighbour addNeighbour(const QByteArray& name, const StateButtonSkin& skinClass, qreal x,
+                           void (SolvedFooter::*signal)());
+
+    Label& congratsLabel;
+    Label& pointsLabel;
+    Neighbour previous;
+    Neighbour next;
+};
+
+} // namespace tavik

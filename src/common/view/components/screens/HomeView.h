@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/view/components/Screen.h"
+#include "common/view/components/dialogs/ExitConfirmDialogBox.h"
+#include "common/view/components/dialogs/PopUpMask.h"
+
+namespace tavik {
+
+/// The first screen. Here the back key asks before it ends the application.
+class HomeView : public Screen {
+    Q_OBJECT
+
+public:
+    HomeView();
+
+    /// 1 is full volume, 0 is silence.
+    void updateSoundStatus(int volume);
+
+    bool handleKey(int key) override;
+
+protected:
+    void onViewActivate() override;
+
+private:
+    void createViewChildren();
+    void createIconRow(qreal y);
+    Button& addButton(const char* name, const ImageButtonSkin& skinClass, QPointF position,
+                      const QString& label = {});
+    void showExitConfirmDialogBox();
+
+    ExitConfirmDialogBox* exitConfirmDialogBox = nullptr;
+};
+
+} // namespace tavik
