@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/outside/DeviceService.h"
+#include "platform/outside/OutsideServices.h"
+
+namespace tavik {
+
+/// One offer: a visit to a web page, rewarded once in a calendar day.
+class DailyOfferwall : public DeviceService, public Offerwall {
+public:
+    DailyOfferwall(DeviceEnvironment device, QUrl page)
+        : DeviceService(std::move(device)), page(std::move(page)) {}
+
+    void connectTo(const QString&, const QString&, const QVariantMap&,
+                   std::function<void(bool)> onAnswer) override;
+    void showOffers() override;
+    void setEarnedPointsListener(std::function<void(const QString&)> listener) override;
+    void requestPoints() override;
+
+private:
+    void takeOffer();
+    void reportPoints();
+
+    QUrl page;
+    std::function<void(const QString&)> onEarned;
+    bool isShowing = false;
+};
+
+} // namespace tavik

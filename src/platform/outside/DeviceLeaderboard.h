@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/outside/DeviceService.h"
+#include "platform/outside/OutsideServices.h"
+
+namespace tavik {
+
+/// A board of one player: the latest and the best score on this device.
+class DeviceLeaderboard : public DeviceService, public GameService {
+public:
+    using DeviceService::DeviceService;
+
+    bool isSupported() const override { return true; }
+    void create(QObject*) override {}
+    bool isSignedIn() const override { return signedIn; }
+    void signIn(Callback onSignedIn) override;
+    void submitScore(const QString& boardId, int score, Callback onSubmitted) override;
+    void showLeaderboard(const QString& boardId) override;
+
+private:
+    bool signedIn = false;
+    bool isShowing = false;
+};
+
+} // namespace tavik

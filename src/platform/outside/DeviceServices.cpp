@@ -1,0 +1,28 @@
+#include "platform/outside/DeviceServices.h"
+
+#include "platform/outside/BrowserSocial.h"
+#include "platform/outside/DailyOfferwall.h"
+#include "platform/outside/DeviceLeaderboard.h"
+#include "platform/outside/DeviceRatePrompt.h"
+#include "platform/outside/HttpReachability.h"
+#include "platform/outside/SilentAnalytics.h"
+
+namespace tavik {
+
+OutsideServices makeDeviceServices(Runtime& runtime, Stage& stage, ServiceScreens& screens,
+                                   const DeviceServiceSettings& settings) {
+    const DeviceEnvironment device{
+        runtime, stage, screens,
+        std::make_shared<ServiceMemory>(runtime.storageDirectory().filePath(settings.memoryFile))};
+    return {
+        .reachability = std::make_unique<HttpReachability>(),
+        .googleGames = std::make_unique<DeviceLeaderboard>(device),
+        .gameCenter = std::make_unique<DeviceLeaderboard>(device),
+        .social = std::make_unique<BrowserSocial>(device),
+        .offerwall = std::make_unique<DailyOfferwall>(device, settings.offerPage),
+        .ratePrompt = std::make_unique<DeviceRatePrompt>(device, settings.storePage),
+        .analytics = std::make_unique<SilentAnalytics>(),
+    };
+}
+
+} // namespace tavik

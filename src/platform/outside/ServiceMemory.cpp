@@ -1,0 +1,19 @@
+#include "platform/outside/ServiceMemory.h"
+
+#include "platform/runtime/Files.h"
+
+#include <QJsonDocument>
+
+namespace tavik {
+
+ServiceMemory::ServiceMemory(QString path)
+    : path(std::move(path)),
+      values(QJsonDocument::fromJson(readFile(this->path).value_or(QByteArray())).object()) {}
+
+void ServiceMemory::store(const QJsonObject& changes) {
+    for (auto change = changes.begin(); change != changes.end(); ++change)
+        values[change.key()] = change.value();
+    replaceFile(path, QJsonDocument(values).toJson(QJsonDocument::Compact));
+}
+
+} // namespace tavik
