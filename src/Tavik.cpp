@@ -1,0 +1,101 @@
+#include "Tavik.h"
+
+#include "common/view/art/Palette.h"
+#include "common/view/components/screens/HomeView.h"
+#include "platform/outside/DeviceServices.h"
+#include "vos/ConfigVO.h"
+
+#include <QKeyEvent>
+
+namespace tavik {
+
+namespace {
+
+struct Face {
+    std::string_view family;
+    FontWeight weight;
+    const char* file;
+};
+
+constexpr auto EXTRA_BOLD = ":/fonts/Nunito_800ExtraBold.ttf";
+constexpr auto BOLD = ":/fonts/Nunito_700Bold.ttf";
+constexpr auto SEMI_BOLD = ":/fonts/Nunito_600SemiBold.ttf";
+constexpr auto HANDWRITING = ":/fonts/PatrickHand_400Regular.ttf";
+
+constexpr Face FACES[] = {
+    {"Hero", FontWeight::Normal, EXTRA_BOLD},
+    {"MyriadProBold", FontWeight::Normal, EXTRA_BOLD},
+    {"MyriadProSemiBold", FontWeight::Normal, BOLD},
+    {"MyriadProSemiBold", FontWeight::Bold, EXTRA_BOLD},
+    {"MyriadProRegular", FontWeight::Normal, BOLD},
+    {"Helvetica", FontWeight::Normal, SEMI_BOLD},
+    {"HelveticaLight", FontWeight::Normal, SEMI_BOLD},
+    {"HelveticaRegular", FontWeight::Normal, SEMI_BOLD},
+    {"HelveticaRegular", FontWeight::Bold, BOLD},
+    {"SegoePrint", FontWeight::Normal, HANDWRITING},
+    {"SegoePrintRegular", FontWeight::Normal, HANDWRITING},
+};
+
+} // namespace
+
+Tavik::Tavik(Runtime& runtime, QSize windowSize, const ServicesFactory& makeServices)
+    : window(windowSize, art::INK),
+      outside(makeServices(runtime, window, sheets)),
+      wiring(runtime, outside, &window.navigator()) {
+    registerTypefaces();
+    onCreationComplete();
+    wiring.startup();
+    window.navigator().pushView<HomeView>();
+}
+
+OutsideServices Tavik::onDeviceServices(Runtime& runtime, Stage& stage, ServiceScreens& screens) {
+    const DeviceServiceSettings settings{
+        .memoryFile = "DeviceServices.json",
+        .storePage = QUrl(ConfigVO::TAVIK_QUIZ_URL),
+        .offerPage = QUrl(ConfigVO::VENDRAL_GAMES_URL),
+    };
+    return makeDeviceServices(runtime, stage, screens, settings);
+}
+
+void Tavik::registerTypefaces() {
+    for (const auto& [family, weight, file] : FACES)
+        typefaces.add(family, weight, file);
+}
+
+void Tavik::onCreationComplete() {
+    connect(&window, &Stage::activated, this, &Tavik::onActivateApplication);
+    connect(&window, &Stage::deactivated, this, &Tavik::onDeactivateApplication);
+    connect(&window, &Stage::hardwareKey, this, &Tavik::handleHardwareKey);
+}
+
+void Tavik::onActivateApplication() {
+    launchRateBox();
+    startFlurrySession();
+}
+
+void Tavik::onDeactivateApplication() {
+    stopFlurrySession();
+}
+
+void Tavik::handleHardwareKey(QKeyEvent& event) {
+    event.accept(); // So that no key ends the application by the platform's default.
+}
+
+void Tavik::launchRateBox() {
+    try {
+        outside.ratePrompt->onLaunch();
+    } catch (...) {
+        // A prompt that fails must not keep the player from the game.
+    }
+}
+
+void Tavik::startFlurrySession() {
+    outside.analytics->setKeys(ConfigVO::FLURRY_ANDROID_KEY, ConfigVO::FLURRY_IOS_KEY);
+    outside.analytics->startSession();
+}
+
+void Tavik::stopFlurrySession() {
+    outside.analytics->endSession();
+}
+
+} // namespace tavik

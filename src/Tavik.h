@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/context/TavikContext.h"
+#include "common/utilities/StringLocaliserUtility.h"
+#include "common/view/builders/ImageFactory.h"
+#include "common/view/builders/MobileAspects.h"
+#include "common/view/components/dialogs/ServiceSheets.h"
+#include "platform/outside/OutsideServices.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/Typefaces.h"
+
+#include <functional>
+
+namespace tavik {
+
+/// The application. It owns everything that exists once in a run, and opens on the home screen.
+class Tavik : public QObject {
+public:
+    using ServicesFactory = std::function<OutsideServices(Runtime&, Stage&, ServiceScreens&)>;
+
+    /// The place to hand in a vendor's adapters is `makeServices`.
+    Tavik(Runtime& runtime, QSize windowSize, const ServicesFactory& makeServices = onDeviceServices);
+
+    static OutsideServices onDeviceServices(Runtime& runtime, Stage& stage, ServiceScreens& screens);
+
+    Stage& stage() { return window; }
+    TavikContext& context() { return wiring; }
+
+private:
+    void registerTypefaces();
+    void onCreationComplete();
+    void onActivateApplication();
+    void onDeactivateApplication();
+    void handleHardwareKey(QKeyEvent& event);
+    void launchRateBox();
+    void startFlurrySession();
+    void stopFlurrySession();
+
+    Typefaces typefaces;
+    StringLocaliserUtility texts;
+    Stage window;
+    MobileAspects aspects{window.area().size()};
+    ImageFactory images;
+    ServiceSheets sheets;
+    OutsideServices outside;
+    TavikContext wiring;
+};
+
+} // namespace tavik

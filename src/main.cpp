@@ -1,0 +1,21 @@
+#include "Tavik.h"
+#include "platform/runtime/SystemRuntime.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName("Vendral");
+    QApplication::setApplicationName("Tavik Quiz");
+    QApplication::setDesktopFileName("tavik-quiz");
+    QApplication::setWindowIcon(QIcon(":/art/icon.svg"));
+
+    tavik::SystemRuntime runtime;
+    const QScreen& screen = *QApplication::primaryScreen();
+    tavik::Tavik game(runtime, tavik::Stage::windowSizeFor(screen.size(), screen.availableSize()));
+    game.stage().setWindowTitle(QApplication::applicationName());
+    game.stage().present();
+    return QApplication::exec();
+}
