@@ -1,0 +1,232 @@
+#include "driver/StagePlayer.h"
+#include "fixtures/Printers.h"
+#include "platform/ui/List.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Timeline.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTest>
+
+namespace tavik {
+
+namespace {
+
+using testing::ElementsAre;
+
+QStringList lifecycle;
+
+/// Counts in its data how often it was made, and pops itself when tapped.
+class Page : public View {
+public:
+    struct Data {
+        QString name;
+        int made = 0;
+    };
+
+    explicit Page(Data& data) : View(Stage::getInstance().area()), data(data) {
+        note("made " + QString::number(++data.made));
+        onTap([this] {
+            Stage::getInstance().navigator().popView();
+            note("still alive");
+        });
+    }
+    ~Page() override { note("deleted"); }
+
+protected:
+    void onReturn(const std::any& returned) override { note("got " + std::any_cast<QString>(returned)); }
+    void onViewActivate() override { note("active"); }
+    void onRemoving() override { note("removing"); }
+    std::any createReturnObject() const override { return data.name; }
+
+private:
+    void note(const QString& what) const { lifecycle.append(data.name + u' ' + what); }
+
+    Data& data;
+};
+
+struct Row : Element {
+    explicit Row(int) : Element({0, 0, 480, 100}) {}
+};
+
+/// A list of thirty rows under two keys.
+class Board : public View {
+public:
+    Board() : View(Stage::getInstance().area()) {
+        auto& list = add<List>("list", QRectF(0, 100, 480, 700), Layout{.columns = 1});
+        list.setRows<Row>(std::vector<int>(30));
+        connect(&list, &List::selected, this, [this](int row) { taps.append(QString::number(row)); });
+        add<Element>("left", QRectF(0, 0, 240, 100)).onTap([this] { taps.append("left"); });
+        add<Element>("right", QRectF(240, 0, 240, 100)).onTap([this] { taps.append("right"); });
+    }
+
+    QStringList taps;
+};
+
+class StageTest : public testing::Test {
+protected:
+    Board& showBoard() {
+        stage.navigator().pushView<Board>();
+        return static_cast<Board&>(*stage.navigator().activeView());
+    }
+    List& list() const { return player.part<List>("list"); }
+
+    ManualAnimationClock clock;
+    Stage stage{{480, 800}, Qt::black};
+    StagePlayer player{stage, clock};
+};
+
+TEST(StageSize, StaysBetweenThreeByFourAndNineBySixteen) {
+    EXPECT_EQ(Stage::areaFor({480, 800}), QSize(480, 800));
+    EXPECT_EQ(Stage::areaFor({1080, 2340}), QSize(1080, 1920));
+    EXPECT_EQ(Stage::areaFor({1000, 1000}), QSize(750, 1000));
+    EXPECT_EQ(Stage::windowSizeFor({768, 1024}, {768, 990}), QSize(768, 1024));
+    EXPECT_EQ(Stage::windowSizeFor({1920, 1080}, {1920, 1040}), QSize(561, 935));
+}
+
+TEST_F(StageTest, ACoveredViewIsMadeAnewAndAViewMayPopItself) {
+    stage.navigator().pushView<Page>({"a"});
+    stage.navigator().pushView<Page>({"b"});
+    stage.navigator().replaceView<Page>({"c"});
+    player.settle();
+    lifecycle.clear();
+
+    player.tapAt({10, 10});
+    EXPECT_THAT(lifecycle,
+                ElementsAre("c removing", "a made 2", "a got c", "a active", "c still alive", "c deleted"));
+
+    lifecycle.clear();
+    player.back();
+    EXPECT_THAT(lifecycle, ElementsAre()) << "the first view is never popped";
+}
+
+TEST_F(StageTest, OnlyTheTopPopUpTakesInputAndClosesOnce) {
+    const Board& board = showBoard();
+    QStringList events;
+    const auto open = [&](const QString& name) {
+        auto& popUp = createPopUp<PopUp>(QRectF(100, 300, 200, 200));
+        popUp.onTap([&popUp] {
+            popUp.close(true, 7);
+            popUp.close(false);
+        });
+        QObject::connect(&popUp, &PopUp::closed, [&events, name](bool commit, int data) {
+            events.append(QString("%1 %2 %3").arg(name).arg(commit).arg(data));
+        });
+        popUp.open();
+    };
+
+    player.press({50, 50});
+    open("lower");
+    open("upper");
+    player.release({50, 50});
+    player.tapAt({50, 50});
+    player.drag({400, 700}, {400, 300});
+    EXPECT_THAT(board.taps, ElementsAre());
+    EXPECT_EQ(list().scrollPosition(), 0);
+
+    player.tapAt({200, 400});
+    player.tapAt({200, 400});
+    player.tapAt({200, 450});
+    EXPECT_THAT(events, ElementsAre("upper 1 7", "lower 1 7"));
+    EXPECT_THAT(board.taps, ElementsAre("3"));
+}
+
+TEST_F(StageTest, ADragMovesTheListAndTapsNothing) {
+    const Board& board = showBoard();
+    player.drag({200, 690}, {200, 390});
+    EXPECT_EQ(list().scrollPosition(), 300);
+    player.drag({200, 120}, {200, 180}); // The same row stays under the finger.
+    EXPECT_EQ(list().scrollPosition(), 240);
+    EXPECT_THAT(board.taps, ElementsAre());
+
+    player.drag({200, 400}, {203, 403}); // A trembling tap.
+    player.drag({20, 50}, {200, 60});    // Outside a list a finger may slide on its key,
+    player.drag({20, 50}, {300, 60});    // but not off it.
+    EXPECT_THAT(board.taps, ElementsAre("5", "left"));
+}
+
+TEST_F(StageTest, AFlickGlidesOnUntilAPressCatchesIt) {
+    const Board& board = showBoard();
+    player.press({200, 700});
+    for (int y = 650; y >= 400; y -= 50)
+        player.moveTo({200, qreal(y)}, 16);
+    player.release({200, 350}, 16);
+    ASSERT_TRUE(list().isGliding());
+    // Qt's kinetic scroller reads the wall clock, whatever drives its frames.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        clock.step(16);
+        return list().scrollPosition() > 360;
+    }));
+
+    const bool isCaught = list().isGliding();
+    player.tapAt({200, 400});
+    EXPECT_FALSE(list().isGliding());
+    EXPECT_EQ(board.taps.isEmpty(), isCaught);
+}
+
+TEST_F(StageTest, TheWheelScrollsAndStopsAtTheEnd) {
+    showBoard();
+    for (const auto& [notches, position] : {std::pair{-1, 106}, {-100, 2300}, {100, 0}}) {
+        QWheelEvent wheel({200, 400}, {}, {}, {0, notches * 120}, {}, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(stage.viewport(), &wheel);
+        EXPECT_EQ(list().scrollPosition(), position);
+    }
+}
+
+TEST_F(StageTest, NoQuickSecondTapIsLost) {
+    const Board& board = showBoard();
+    QTest::mouseDClick(stage.windowHandle(), Qt::LeftButton, {}, {50, 150});
+    EXPECT_THAT(board.taps, ElementsAre("0", "0"));
+
+    // The second thumb comes down before the first has lifted.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto touch = [&] { return QTest::touchEvent(stage.windowHandle(), screen.get()); };
+    touch().press(0, {50, 50});
+    touch().stationary(0).press(1, {400, 50});
+    touch().release(0, {50, 50}).stationary(1);
+    touch().release(1, {400, 50});
+    EXPECT_THAT(board.taps, ElementsAre("0", "0", "left", "right"));
+}
+
+TEST_F(StageTest, AResizedWindowScalesTheStageAndRendersAtItsPixels) {
+    Board& board = showBoard();
+    QList<QSizeF> canvases;
+    const Drawing red{[&](QPainter& painter, QSizeF size) {
+        canvases.append(size);
+        painter.fillRect(QRectF({}, size), Qt::red);
+    }};
+    board.add<Picture>("red", &red, QRectF(0, 0, 100, 50));
+    stage.grab();
+    stage.grab();
+    stage.resize(1160, 1600);
+    player.settle();
+
+    const QImage shown = stage.grab().toImage();
+    EXPECT_THAT(canvases, ElementsAre(QSizeF(100, 50), QSizeF(200, 100)));
+    EXPECT_EQ(shown.pixelColor(99, 0), Qt::black);
+    EXPECT_EQ(shown.pixelColor(100, 0), Qt::red);
+    EXPECT_EQ(shown.pixelColor(299, 99), Qt::red);
+    QTest::mouseClick(stage.windowHandle(), Qt::LeftButton, {}, {600, 190});
+    EXPECT_THAT(board.taps, ElementsAre("right"));
+}
+
+TEST_F(StageTest, ATimelineKeepsItsScaleAndDelayAndEndsWithItsOwner) {
+    Element& box = showBoard().add<Element>("box");
+    bool isComplete = false;
+    Timeline::create(box, 2, 1)
+        .from(box, Properties::X, 100, {.at = 1, .seconds = 2, .ease = QEasingCurve::Linear})
+        .play([&] { isComplete = true; });
+    player.wait(1.4);
+    EXPECT_EQ(box.x(), 100);
+    player.wait(0.6);
+    EXPECT_NEAR(box.x(), 50, 3);
+
+    box.dismiss();
+    player.wait(2);
+    EXPECT_FALSE(isComplete);
+    EXPECT_FALSE(clock.isRunning());
+}
+
+} // namespace
+
+} // namespace tavik

@@ -1,0 +1,311 @@
+#include "fixtures/RulesFixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace tavik {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+constexpr auto STATUS = "SaldrinDataStatus";
+constexpr auto INDEX = "SaldrinDataIndex";
+constexpr auto OLDER = "GameStats.xml";
+
+constexpr auto VERSIONED_FILE = R"(<?xml version="1.0"?><stats version="2" hints="42"><packs>
+  <level1><FRANCE><isComplete>true</isComplete></FRANCE><JAPAN/></level1>
+  <level2><SOUTHAFRICA>
+    <isComplete>false</isComplete><isClueOneEnabled>true</isClueOneEnabled>
+    <renderString>00000 100000</renderString><optionsState>10000000000001</optionsState>
+  </SOUTHAFRICA></level2></packs></stats>)";
+
+/// Cuts every write short, as a full disk does.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytesPerFile = 100) {
+        getrlimit(RLIMIT_FSIZE, &normal);
+        const rlimit small{bytesPerFile, normal.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal); }
+
+private:
+    rlimit normal;
+};
+
+/// Root ignores permissions, so for the time being root becomes nobody.
+auto makeReadOnly(const TestRuntime& runtime) {
+    const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+    QFile::setPermissions(runtime.home.path(), readable | QFile::WriteOwner);
+    QFile::setPermissions(runtime.storage.path(), readable);
+    for (const char* name : {STATUS, INDEX})
+        QFile::setPermissions(runtime.storage.filePath(name), readable | QFile::WriteOwner);
+    const uid_t user = geteuid();
+    EXPECT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    return qScopeGuard([=, path = runtime.storage.path()] {
+        EXPECT_EQ(seteuid(user), 0);
+        QFile::setPermissions(path, readable | QFile::WriteOwner);
+    });
+}
+
+class StorageTest : public RulesFixture {
+protected:
+    void editJson(const QString& name, const std::function<void(QJsonObject&)>& edit) {
+        QJsonObject object = QJsonDocument::fromJson(file(name)).object();
+        edit(object);
+        putFile(name, QJsonDocument(object).toJson());
+    }
+
+    void wipe() {
+        quit();
+        runtime.storage.removeRecursively();
+    }
+
+    void reset() { player->send(SettingsEvent{SettingsEvent::RESET_GAME_DATA}); }
+};
+
+TEST_F(StorageTest, TheFirstStartWritesBothFilesInTheirExactForm) {
+    runtime.deviceLanguage = "sv";
+    start();
+
+    const QString bits = QString(26, u'A') + "==";
+    const QString words = (QString(76, u'A') + "\\n").repeated(5) + QString(12, u'A');
+    EXPECT_EQ(
+        QString(file(STATUS)),
+        QString(
+            R"({"answerState":"%2","clueOneStatus":"%1","clueTwoStatus":"%1","completionStatus":"%1",)"
+            R"("currentLocale":"sv","firstRunInfo":"Wed Mar 5 2014","guessTriesCount":0,"hintsCount":300,)"
+            R"("indexMap":null,"optionsState":"%2","renderString":"%2","soundState":1,"usedHints":0,)"
+            R"("version":"1.0.0","vibrationState":1})")
+            .arg(bits, words));
+    EXPECT_TRUE(file(INDEX).contains(R"("level1_FRANCE":0,)"));
+    EXPECT_TRUE(file(INDEX).contains(R"("level2_SOUTHAFRICA":25,)"));
+    EXPECT_EQ(saved().indexMap.size(), 147);
+    EXPECT_EQ(saved(), player->record());
+    EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX));
+}
+
+TEST_F(StorageTest, ARestartFindsProgressAndSettingsAndWritesNothing) {
+    start();
+    player->solve(0, 3);
+    player->send(SettingsEvent{SettingsEvent::SAVE_CURRENT_VIBRATION_STATE, 0});
+    player->send(SettingsEvent{SettingsEvent::SAVE_NEW_LOCALE, 1, "pl"});
+    const GameDataVO before = player->record();
+
+    editJson(STATUS, [](QJsonObject& status) { status["unknown"] = true; });
+    editJson(INDEX, [](QJsonObject&) {});
+    const QByteArray onDisk = file(STATUS) + file(INDEX);
+    start();
+    EXPECT_EQ(player->record(), before);
+    EXPECT_EQ(file(STATUS) + file(INDEX), onDisk);
+    EXPECT_EQ(
+        player->ask(SettingsEvent{SettingsEvent::FETCH_SETTINGS_DATA}, SettingsEvent::SETTINGS_DATA_FETCHED)
+            .data,
+        2);
+    EXPECT_EQ(
+        player
+            ->ask(SettingsEvent{{"SettingsEvent.LOAD_SAVED_LOCALE "}}, SettingsEvent::CURRENT_LOCALE_FETCHED)
+            .locale,
+        "pl");
+}
+
+TEST_F(StorageTest, AVersionedOlderFileIsConvertedOnceAndDeleted) {
+    putFile(OLDER, VERSIONED_FILE);
+    start();
+    EXPECT_EQ(player->memory().hints(), 42);
+    EXPECT_EQ(player->solvedCount(), 1);
+    EXPECT_TRUE(file(STATUS).contains(R"("firstRunInfo":null)"));
+    player->openLevel(1, 0);
+    EXPECT_EQ(player->level().answer, "$$$$$ A$$$$$");
+    EXPECT_EQ(player->level().optionsState, "10000000000001");
+    EXPECT_TRUE(player->level().clueOneStatus);
+    EXPECT_FALSE(player->level().clueTwoStatus);
+    quit();
+    EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX));
+}
+
+TEST_F(StorageTest, InAnUnversionedOlderFilePresenceMeansSolved) {
+    putFile(OLDER, R"(<stats hints="5"><packs><level2><SOUTHAFRICA/><FRANCE/></level2></packs></stats>)");
+    start();
+    EXPECT_EQ(player->memory().hints(), 300);
+    EXPECT_EQ(player->solvedCount(), 1);
+    EXPECT_TRUE(player->openPack(1).front().isCompleted);
+}
+
+TEST_F(StorageTest, TheOlderFileStaysUntilBothNewFilesAreWritten) {
+    for (const rlim_t roomPerFile : {100, 2000}) { // The second is enough for the status file alone.
+        wipe();
+        putFile(OLDER, VERSIONED_FILE);
+        {
+            const FullDisk full(roomPerFile);
+            start();
+            EXPECT_EQ(player->memory().hints(), 42);
+            quit();
+        }
+        EXPECT_EQ(file(OLDER), VERSIONED_FILE);
+        start();
+        EXPECT_EQ(saved().hintsCount, 42);
+        EXPECT_EQ(player->solvedCount(), 1);
+    }
+}
+
+TEST_F(StorageTest, ADamagedFileIsSetAsideAndNeverOverAnEarlierOne) {
+    const std::pair<QString, QByteArray> cases[] = {
+        {STATUS, ""},         {STATUS, R"({"hintsCount":12,"compl)"},          {STATUS, "[1]"},
+        {STATUS, "\xff\xfe"}, {OLDER, "<stats version='1' hints='9'><packs>"}, {OLDER, ""},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(content.toStdString());
+        wipe();
+        putFile(name + ".damaged", "earlier");
+        putFile(name, content);
+        start();
+        EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX, name + ".damaged", name + ".damaged-2"));
+        EXPECT_EQ(file(name + ".damaged"), "earlier");
+        EXPECT_EQ(file(name + ".damaged-2"), content);
+        EXPECT_EQ(saved().hintsCount, 300);
+        EXPECT_EQ(saved().firstRunInfo, "Wed Mar 5 2014");
+    }
+}
+
+TEST_F(StorageTest, ADamagedFileThatCannotBeMovedYetIsNotSavedOver) {
+    putFile(STATUS, "{broken");
+    {
+        const auto readOnly = makeReadOnly(runtime);
+        start();
+    }
+    player->solve(0, 0);
+    EXPECT_EQ(file(QString(STATUS) + ".damaged"), "{broken");
+    start();
+    EXPECT_EQ(player->solvedCount(), 1);
+}
+
+TEST_F(StorageTest, ADamagedIndexIsRebuiltAndTheProgressKept) {
+    start();
+    player->solveUpTo(3);
+    const GameDataVO good = player->record();
+    const auto withFrance = [this](QJsonValue position) {
+        return [=, this] { editJson(INDEX, [&](QJsonObject& index) { index["level1_FRANCE"] = position; }); };
+    };
+    const std::function<void()> damages[] = {
+        [&] { runtime.storage.remove(INDEX); },
+        [&] { putFile(INDEX, "{\"level1_FRA"); },
+        [&] { putFile(INDEX, "{}"); },
+        withFrance(0.5),
+        withFrance("0"),
+        withFrance(-1),
+        withFrance(147),
+        withFrance(1e30),
+        withFrance(1),
+        withFrance(QJsonValue::Undefined),
+    };
+    for (int number = 0; const auto& damage : damages) {
+        SCOPED_TRACE(number++);
+        damage();
+        start();
+        EXPECT_EQ(player->record(), good);
+        EXPECT_EQ(saved(), good);
+    }
+}
+
+TEST_F(StorageTest, ALevelThatTheIndexLacksGetsAPositionOfItsOwn) {
+    start();
+    player->solve(0, 0);
+    editJson(INDEX, [](QJsonObject& index) { index["level1_ATLANTIS"] = index.take("level1_FRANCE"); });
+    start();
+    EXPECT_EQ(saved().indexMap["level1_FRANCE"], 147);
+    EXPECT_FALSE(player->openPack(0).front().isCompleted);
+
+    player->solve(0, 0);
+    start();
+    EXPECT_TRUE(player->openPack(0).front().isCompleted);
+    EXPECT_EQ(saved().indexMap["level1_ATLANTIS"], 0);
+}
+
+TEST_F(StorageTest, AMemberOfTheWrongTypeCountsAsMissingAndAShortArrayAsZeros) {
+    start();
+    editJson(STATUS, [](QJsonObject& status) {
+        status["completionStatus"] = "gA==";
+        status["renderString"] = 17;
+        status["hintsCount"] = "many";
+        status["guessTriesCount"] = 1e300;
+        status["usedHints"] = 2.9;
+    });
+    start();
+    EXPECT_EQ(player->memory().hints(), 0);
+    EXPECT_EQ(player->memory().usedHints(), 2);
+    player->solve(6, 13);
+    EXPECT_EQ(player->solvedCount(), 2);
+    EXPECT_EQ(saved().guessTriesCount, std::numeric_limits<int>::max());
+}
+
+TEST_F(StorageTest, WhicheverWriteFailsTheLastGoodFileStaysAndPlayGoesOn) {
+    constexpr int WRITES_IN_A_SOLVE = 3; // The guess, the solved flag, the bonus.
+    for (int good = 0; good <= WRITES_IN_A_SOLVE; ++good) {
+        SCOPED_TRACE(good);
+        wipe();
+        start();
+        std::optional<FullDisk> full;
+        runtime.beforeStorageAccess = [&full, left = good]() mutable {
+            if (left-- == 0)
+                full.emplace();
+        };
+        player->solve(0, 0);
+        runtime.beforeStorageAccess = nullptr;
+        full.reset();
+
+        EXPECT_EQ(player->memory().hints(), 301);
+        EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX));
+        EXPECT_EQ(saved().guessTriesCount, good >= 1 ? 1 : 0);
+        EXPECT_EQ(saved().completionStatus.front(), good >= 2 ? u'g' : u'A');
+        EXPECT_EQ(saved().hintsCount, good >= 3 ? 301 : 300);
+
+        player->solve(0, 1);
+        EXPECT_EQ(saved(), player->record()) << "the next good write catches up";
+    }
+}
+
+TEST_F(StorageTest, InAReadOnlyDirectoryPlayAndResetWorkFromMemory) {
+    start();
+    player->solve(0, 0);
+    const GameDataVO onDisk = saved();
+    const auto readOnly = makeReadOnly(runtime);
+
+    start();
+    player->solve(0, 1);
+    EXPECT_EQ(player->solvedCount(), 2);
+    reset();
+    EXPECT_EQ(player->solvedCount(), 0);
+    EXPECT_EQ(saved(), onDisk);
+}
+
+TEST_F(StorageTest, AResetEndsInAFreshRecordEvenBesideAnOlderFileAndSaysSo) {
+    start();
+    GameDataVO fresh = player->record();
+    player->solveUpTo(2);
+    player->send(SettingsEvent{SettingsEvent::SAVE_CURRENT_SOUND_STATE, 0});
+    putFile(OLDER, VERSIONED_FILE);
+    start();
+    EXPECT_EQ(player->solvedCount(), 2) << "the status file wins over an older one";
+
+    runtime.clock = runtime.clock.addDays(10);
+    fresh.firstRunInfo = "Sat Mar 15 2014";
+    listenFor(HintEvent::UPDATED, SolvedTavikEvent::LOAD_COMPLETED);
+    reset();
+    EXPECT_EQ(player->record(), fresh);
+    EXPECT_EQ(saved(), fresh);
+    EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX));
+    EXPECT_THAT(heard, ElementsAre("HintEvent.UPDATED", "SolvedTavikEvent.LOAD_COMPLETED"));
+}
+
+} // namespace
+
+} // namespace tavik

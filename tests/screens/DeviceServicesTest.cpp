@@ -1,0 +1,171 @@
+#include "ImageData.h"
+#include "common/view/components/screens/HomeView.h"
+#include "common/view/components/screens/IAPView.h"
+#include "fixtures/GameFixture.h"
+
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+namespace tavik {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The services that the game ships with, behind a scripted network.
+class DeviceServicesTest : public GameFixture {
+protected:
+    void tapOnline(const QString& part) {
+        game->tap(part);
+        answerAll();
+    }
+
+    void launch(int times) {
+        for (int count = 0; count < times; ++count) {
+            game->setFocused(false);
+            game->setFocused(true);
+        }
+    }
+    void passDays(int days) { runtime.clock = runtime.clock.addDays(days); }
+    bool isAskedToRate() const { return game->sees("rateButton"); }
+
+    void bringUpRatePrompt() {
+        start();
+        launch(3);
+        passDays(3);
+        launch(1);
+        ASSERT_TRUE(isAskedToRate());
+    }
+};
+
+TEST_F(DeviceServicesTest, TheBoardOpensOnceAndKeepsTheBestScoreThroughAReset) {
+    startWith(4);
+    game->tap("btnLeaderboard");
+    tapOnline("btnLeaderboard");
+    EXPECT_EQ(game->text("latestScore"), "4");
+    game->back();
+    EXPECT_EQ(game->stage.topPopUp(), nullptr) << "neither a second sheet nor the exit box";
+
+    game->bus.send(SettingsEvent{SettingsEvent::RESET_GAME_DATA});
+    startWith(1);
+    game->tap("btnSettings");
+    tapOnline("highScores");
+    EXPECT_EQ(game->text("latestScore"), "1");
+    EXPECT_EQ(game->text("bestScore"), "4");
+}
+
+TEST_F(DeviceServicesTest, FacebookGoesThroughTheBrowserWithEveryValueEncoded) {
+    startWith(20);
+    game->tap("getHintsButton");
+    tapOnline("FbLikeBtn");
+    EXPECT_THAT(runtime.opened,
+                ElementsAre(QString("https://www.facebook.com/") + ConfigVO::FB_GAME_PAGE_ID));
+
+    game->back();
+    game->openLevel(2, 7);
+    game->tap("socialHelpButton");
+    tapOnline("socialHelpBoxFBButton");
+    const QUrl dialog(runtime.opened.last());
+    const auto value = [&](const char* name) {
+        return QUrlQuery(dialog).queryItemValue(name, QUrl::FullyDecoded);
+    };
+    EXPECT_FALSE(dialog.query(QUrl::FullyEncoded).contains(QRegularExpression("[ ?/:!]")))
+        << runtime.opened.last();
+    EXPECT_EQ(value("app_id"), ConfigVO::FBAPPID);
+    EXPECT_EQ(value("name"), "Who knows this tavik ?");
+    EXPECT_EQ(value("description"), " Please comment below if you know this tavik.");
+    EXPECT_EQ(value("picture"), ConfigVO::CLOUD_URL + QString("sri_lanka.png"));
+}
+
+TEST_F(DeviceServicesTest, ATweetsPictureGoesToTheClipboardAndThePlayerIsTold) {
+    start();
+    game->openLevel(0, 3);
+    for (const char* choice : {"cancelButton", "continueButton"}) {
+        game->tap("socialHelpButton");
+        tapOnline("socialHelpTwitterButton");
+        EXPECT_EQ(game->text("sheetMessage"), localised("share.pictureCopied"));
+        game->tap(choice);
+    }
+    EXPECT_EQ(runtime.clipboard, readFile(ImageData::find("P0L3")->largeFile));
+    EXPECT_THAT(runtime.opened,
+                ElementsAre("https://twitter.com/intent/tweet?text=Who%20knows%20this%20tavik%3F"));
+}
+
+TEST_F(DeviceServicesTest, TheOfferPaysTenHintsOnceADayWhenItsSheetCloses) {
+    start();
+    game->tap("getHintsButton");
+    for (const auto& [daysLater, isOffered, hints] :
+         {std::tuple{0, true, 310}, {0, false, 310}, {1, true, 320}}) {
+        passDays(daysLater);
+        const int before = saved().hintsCount;
+        tapOnline("TapjoyBtn");
+        ASSERT_EQ(game->sees("visitButton"), isOffered);
+        if (isOffered)
+            game->tap("visitButton");
+        launch(1); // Back from the browser.
+        EXPECT_EQ(saved().hintsCount, before);
+
+        game->back();
+        launch(1);
+        EXPECT_TRUE(game->isOn<IAPView>());
+        EXPECT_EQ(saved().hintsCount, hints);
+        EXPECT_EQ(game->toast(), isOffered ? " You have earned 10 hints" : "");
+        game->wait(4);
+    }
+    EXPECT_THAT(runtime.opened, ElementsAre(ConfigVO::VENDRAL_GAMES_URL, ConfigVO::VENDRAL_GAMES_URL));
+}
+
+TEST_F(DeviceServicesTest, PointsEarnedBeforeARestartAreReportedExactlyOnce) {
+    start();
+    game->tap("getHintsButton");
+    tapOnline("TapjoyBtn");
+    game->tap("visitButton");
+    for (int run = 0; run < 2; ++run) {
+        start();
+        game->tap("getHintsButton");
+        launch(2);
+        EXPECT_EQ(saved().hintsCount, 310);
+    }
+}
+
+TEST_F(DeviceServicesTest, TheRatePromptWaitsForFiveLaunchesThreeDaysAndTheHomeScreen) {
+    start();
+    passDays(3);
+    launch(3);
+    EXPECT_FALSE(isAskedToRate()) << "four launches";
+    game->tap("playButton");
+    launch(1);
+    EXPECT_FALSE(isAskedToRate()) << "not at home";
+    game->back();
+    EXPECT_EQ(game->text("popUp"), "Rate Tavik Quiz|If you Enjoy Tavik Quiz please take a moment to rate. "
+                                   "Thank you for your support!|Rate Tavik Quiz|Not Now|No Thanks");
+
+    game->tap("laterButton");
+    passDays(2);
+    launch(9);
+    EXPECT_FALSE(isAskedToRate()) << "two days";
+    passDays(1);
+    start();
+    EXPECT_TRUE(isAskedToRate());
+    game->back();
+    launch(1);
+    EXPECT_EQ(game->stage.topPopUp(), nullptr) << "the back key means not now";
+}
+
+TEST_F(DeviceServicesTest, RatingAndNoThanksAreFinal) {
+    for (const char* choice : {"neverButton", "rateButton"}) {
+        quit();
+        runtime.storage.removeRecursively();
+        bringUpRatePrompt();
+        game->tap(choice);
+        passDays(30);
+        start();
+        launch(6);
+        EXPECT_FALSE(isAskedToRate()) << choice;
+    }
+    EXPECT_THAT(runtime.opened, ElementsAre(ConfigVO::TAVIK_QUIZ_URL));
+}
+
+} // namespace
+
+} // namespace tavik
