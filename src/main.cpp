@@ -1,4 +1,5 @@
 #include "Tavik.h"
+#include "platform/runtime/StorageLock.h"
 #include "platform/runtime/SystemRuntime.h"
 
 #include <QApplication>
@@ -13,6 +14,12 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(":/art/icon.svg"));
 
     tavik::SystemRuntime runtime;
+    const tavik::StorageLock lock(runtime.storageDirectory());
+    if (lock.isHeldByAnotherRun()) {
+        qWarning("Tavik Quiz is already running.");
+        return EXIT_FAILURE;
+    }
+
     const QScreen& screen = *QApplication::primaryScreen();
     tavik::Tavik game(runtime, tavik::Stage::windowSizeFor(screen.size(), screen.availableSize()));
     game.stage().setWindowTitle(QApplication::applicationName());

@@ -165,12 +165,12 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndNeverOverAnEarlierOne) {
     for (const auto& [name, content] : cases) {
         SCOPED_TRACE(content.toStdString());
         wipe();
-        putFile(name + ".damaged", "earlier");
+        putFile(name + ".aside", "earlier");
         putFile(name, content);
         start();
-        EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX, name + ".damaged", name + ".damaged-2"));
-        EXPECT_EQ(file(name + ".damaged"), "earlier");
-        EXPECT_EQ(file(name + ".damaged-2"), content);
+        EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX, name + ".aside", name + ".aside-2"));
+        EXPECT_EQ(file(name + ".aside"), "earlier");
+        EXPECT_EQ(file(name + ".aside-2"), content);
         EXPECT_EQ(saved().hintsCount, 300);
         EXPECT_EQ(saved().firstRunInfo, "Wed Mar 5 2014");
     }
@@ -183,7 +183,7 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeMovedYetIsNotSavedOver) {
         start();
     }
     player->solve(0, 0);
-    EXPECT_EQ(file(QString(STATUS) + ".damaged"), "{broken");
+    EXPECT_EQ(file(QString(STATUS) + ".aside"), "{broken");
     start();
     EXPECT_EQ(player->solvedCount(), 1);
 }
@@ -192,6 +192,7 @@ TEST_F(StorageTest, ADamagedIndexIsRebuiltAndTheProgressKept) {
     start();
     player->solveUpTo(3);
     const GameDataVO good = player->record();
+    const QByteArray goodIndex = file(INDEX);
     const auto withFrance = [this](QJsonValue position) {
         return [=, this] { editJson(INDEX, [&](QJsonObject& index) { index["level1_FRANCE"] = position; }); };
     };
@@ -213,6 +214,7 @@ TEST_F(StorageTest, ADamagedIndexIsRebuiltAndTheProgressKept) {
         start();
         EXPECT_EQ(player->record(), good);
         EXPECT_EQ(saved(), good);
+        EXPECT_EQ(file(INDEX), goodIndex);
     }
 }
 
@@ -271,6 +273,31 @@ TEST_F(StorageTest, WhicheverWriteFailsTheLastGoodFileStaysAndPlayGoesOn) {
         player->solve(0, 1);
         EXPECT_EQ(saved(), player->record()) << "the next good write catches up";
     }
+}
+
+TEST_F(StorageTest, FailedWritesAreMadeUpForAtTheEndOfTheRun) {
+    start();
+    editJson(INDEX, [](QJsonObject& index) { index["level1_ATLANTIS"] = index.take("level1_FRANCE"); });
+    start();
+    {
+        const FullDisk full;
+        reset();
+        player->solveUpTo(2);
+    }
+    const GameDataVO played = player->record();
+    quit();
+    EXPECT_EQ(saved(), played);
+}
+
+TEST_F(StorageTest, ProgressThatWasOutOfReachAtTheStartIsNotSavedOver) {
+    start();
+    player->solveUpTo(2);
+    const QByteArray progress = file(STATUS);
+    const QDir storage = std::exchange(runtime.storage, QDir(runtime.storage.filePath(STATUS) + "/nowhere"));
+    start();
+    runtime.storage = storage;
+    player->solve(0, 5);
+    EXPECT_EQ(file(QString(STATUS) + ".aside"), progress);
 }
 
 TEST_F(StorageTest, InAReadOnlyDirectoryPlayAndResetWorkFromMemory) {

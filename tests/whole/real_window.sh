@@ -48,6 +48,12 @@ start_game
 open_first_level
 tap_tiles 7 13 2 9 11 3 # FRANCE
 await_saved '"hintsCount":301'
+second_run=$(timeout 30 "$executable" 2>&1) || true
+if [[ $second_run != *"already running"* ]]; then
+    echo "A second run was let at the same storage: $second_run" >&2
+    exit 1
+fi
+
 kill -KILL "$game"
 wait "$game" 2>/dev/null || true
 

@@ -6,8 +6,15 @@
 
 namespace tavik {
 
-bool FileSystemService::isWritableFileExist(const QString& name) const {
-    return QFile::exists(pathOf(name));
+FileSystemService::~FileSystemService() {
+    writeUnsaved();
+}
+
+bool FileSystemService::isWritableFileExist(const QString& name) {
+    const bool exists = QFile::exists(pathOf(name));
+    if (!exists)
+        notToSaveOver.insert(name);
+    return exists;
 }
 
 QString FileSystemService::loadWritableFile(const QString& name) const {
@@ -15,13 +22,12 @@ QString FileSystemService::loadWritableFile(const QString& name) const {
 }
 
 void FileSystemService::saveWritableFile(const QString& name, const QString& text) {
-    if (stillToSetAside.contains(name))
-        setAside(name);
-    if (!stillToSetAside.contains(name))
-        replaceFile(pathOf(name), text.toUtf8());
+    unsaved[name] = text;
+    writeUnsaved();
 }
 
 void FileSystemService::deleteFileSync(const QString& name) {
+    unsaved.remove(name);
     QFile::remove(pathOf(name));
 }
 
@@ -30,15 +36,27 @@ void FileSystemService::deleteFileAsync(const QString& name) {
 }
 
 void FileSystemService::setAside(const QString& name) {
-    QString newName = name + ".damaged";
-    for (int number = 2; isWritableFileExist(newName); ++number)
-        newName = name + ".damaged-" + QString::number(number);
-    QFile::rename(pathOf(name), pathOf(newName));
+    notToSaveOver.insert(name);
+    QString newPath = pathOf(name + ".aside");
+    for (int number = 2; QFile::exists(newPath); ++number)
+        newPath = pathOf(name + ".aside-" + QString::number(number));
+    QFile::rename(pathOf(name), newPath);
+}
 
-    if (isWritableFileExist(name))
-        stillToSetAside.insert(name);
-    else
-        stillToSetAside.remove(name);
+void FileSystemService::writeUnsaved() {
+    unsaved.removeIf([this](const auto& file) { return write(file.key(), file.value()); });
+}
+
+bool FileSystemService::write(const QString& name, const QString& text) {
+    if (notToSaveOver.contains(name)) {
+        setAside(name);
+        if (QFile::exists(pathOf(name)))
+            return false;
+    }
+    if (!replaceFile(pathOf(name), text.toUtf8()))
+        return false;
+    notToSaveOver.remove(name);
+    return true;
 }
 
 QString FileSystemService::pathOf(const QString& name) const {

@@ -8,7 +8,7 @@ namespace tavik {
 namespace {
 
 /// Enough for the backgrounds, masks and parts of all screens together.
-constexpr qsizetype STAGEFULS_KEPT = 12;
+constexpr qsizetype STAGEFULS_KEPT = 8;
 
 /// Rounding up leaves no gap beside a picture that ends at the stage's edge.
 int wholePixels(qreal length) {
