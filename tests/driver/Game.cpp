@@ -1,8 +1,7 @@
 #include "driver/Game.h"
 
+#include "LevelData.h"
 #include "platform/ui/Button.h"
-
-#include <algorithm>
 
 namespace tavik {
 
@@ -17,17 +16,38 @@ void Game::openLevel(int packIndex, int index) const {
     awaitEntryAnimation();
 }
 
+Element& Game::tileWith(QChar letter) const {
+    for (Element* tile : all("letterTile")) {
+        if (textOf(*tile) == letter)
+            return *tile;
+    }
+    throw std::runtime_error("The keypad has no " + QString(letter).toStdString());
+}
+
 void Game::type(const QString& letters) const {
     for (const QChar letter : letters) {
-        if (letter == u' ')
-            continue;
-        const QList<Element*> tiles = all("letterTile");
-        const auto tile =
-            std::ranges::find_if(tiles, [&](Element* candidate) { return textOf(*candidate) == letter; });
-        if (tile == tiles.end())
-            throw std::runtime_error("The keypad cannot spell " + letters.toStdString());
-        tap(**tile);
+        if (letter != u' ')
+            tap(tileWith(letter));
     }
+}
+
+void Game::solveEveryLevel(const std::function<void()>& afterEachAnswer) const {
+    tap("playButton");
+    for (int pack = 0; pack < LevelData::PACK_COUNT; ++pack) {
+        tap("startButton", pack);
+        for (Element* wayIn = &part("row"); wayIn; wayIn = all("nextButton").value(0)) {
+            tap(*wayIn);
+            type(bus.level().solution);
+            wait(0.75);
+            if (afterEachAnswer)
+                afterEachAnswer();
+            if (sees("btnContinue"))
+                tap("btnContinue");
+        }
+        back();
+        back();
+    }
+    back();
 }
 
 void Game::buyHint(const QString& button) const {

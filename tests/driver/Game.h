@@ -25,8 +25,11 @@ public:
     /// From the home screen, and past the entry animation.
     void openLevel(int packIndex, int index) const;
     void awaitEntryAnimation() const { wait(4); }
+    Element& tileWith(QChar letter) const;
     /// Taps these letters on the keypad; spaces are skipped.
     void type(const QString& letters) const;
+    /// From the home screen of a fresh game, and back to it.
+    void solveEveryLevel(const std::function<void()>& afterEachAnswer = {}) const;
     /// Taps the hint's button and then OK.
     void buyHint(const QString& button) const;
     /// Through the language list of the settings screen, which must be on top.

@@ -12,29 +12,13 @@ TEST_F(PlaythroughTest, All147LevelsCanBeSolvedThroughTheScreens) {
     start();
     int points = 0;
     int levelUps = 0;
-    game->tap("playButton");
-    for (int pack = 0; pack < 7; ++pack) {
-        game->tap("startButton", pack);
-        game->tap("row", 0);
-        while (true) {
-            const LevelModel& level = game->bus.level();
-            game->type(level.solution);
-            points += level.difficulty;
-            if (game->sees("btnContinue")) {
-                ++levelUps;
-                game->tap("btnContinue");
-            }
-            game->wait(0.75);
-            ASSERT_EQ(game->answerRows().remove(QRegularExpression("[/> ]")),
-                      QString(level.solution).remove(u' '));
-            if (!game->sees("nextButton"))
-                break;
-            game->tap("nextButton");
-        }
-        game->back();
-        EXPECT_EQ(game->all("tick").size(), game->all("row").size());
-        game->back();
-    }
+    game->solveEveryLevel([&] {
+        const LevelModel& level = game->bus.level();
+        EXPECT_EQ(game->answerRows().remove(QRegularExpression("[/> ]")),
+                  QString(level.solution).remove(u' '));
+        points += level.difficulty;
+        levelUps += game->sees("btnContinue");
+    });
     EXPECT_EQ(levelUps, 6);
 
     start();
