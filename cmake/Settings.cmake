@@ -1,5 +1,6 @@
 # The identifiers and addresses of the outside services. The defaults are placeholders of the right
-# form. Values reach the compiler through a generated header, so no secret shows in the build's output.
+# form, and empty for the secrets. Values reach the compiler through a generated header, so no secret
+# shows in the build's output.
 
 # Declares the cache variable TAVIK_<name>, which becomes the constant ConfigVO::<name>.
 function(tavik_setting name default description)

@@ -139,29 +139,44 @@ TEST_F(StageTest, ADragMovesTheListAndTapsNothing) {
     EXPECT_EQ(list().scrollPosition(), 240);
     EXPECT_THAT(board.taps, ElementsAre());
 
-    player.drag({200, 400}, {203, 403}); // A trembling tap.
+    player.drag({200, 400}, {206, 405}); // A trembling tap.
     player.drag({20, 50}, {200, 60});    // Outside a list a finger may slide on its key,
     player.drag({20, 50}, {300, 60});    // but not off it.
     EXPECT_THAT(board.taps, ElementsAre("5", "left"));
 }
 
+TEST_F(StageTest, ARestingFingerTapsNothingOnceAnotherHasDraggedTheList) {
+    const Board& board = showBoard();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto touch = [&] { return QTest::touchEvent(stage.windowHandle(), screen.get()); };
+    touch().press(0, {50, 410}).press(1, {400, 700});
+    touch().stationary(0).move(1, {400, 660});
+    touch().release(0, {50, 410}).stationary(1);
+    touch().release(1, {400, 660});
+    EXPECT_THAT(board.taps, ElementsAre());
+}
+
 TEST_F(StageTest, AFlickGlidesOnUntilAPressCatchesIt) {
     const Board& board = showBoard();
-    player.press({200, 700});
-    for (int y = 650; y >= 400; y -= 50)
-        player.moveTo({200, qreal(y)}, 16);
-    player.release({200, 350}, 16);
+    const auto flick = [&] {
+        player.press({200, 700});
+        for (int y = 650; y >= 400; y -= 50)
+            player.moveTo({200, qreal(y)}, 16);
+        player.release({200, 350}, 16);
+    };
+    flick();
     ASSERT_TRUE(list().isGliding());
-    // Qt's kinetic scroller reads the wall clock, whatever drives its frames.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        clock.step(16);
-        return list().scrollPosition() > 360;
-    }));
-
-    const bool isCaught = list().isGliding();
     player.tapAt({200, 400});
     EXPECT_FALSE(list().isGliding());
-    EXPECT_EQ(board.taps.isEmpty(), isCaught);
+    EXPECT_THAT(board.taps, ElementsAre());
+
+    list().scrollTo(0);
+    flick();
+    // Qt's kinetic scroller reads the wall clock, whatever drives its frames.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        clock.step(16);
+        return list().scrollPosition() > 400;
+    }));
 }
 
 TEST_F(StageTest, TheWheelScrollsAndStopsAtTheEnd) {

@@ -81,10 +81,14 @@ TEST_F(DeviceServicesTest, ATweetsPictureGoesToTheClipboardAndThePlayerIsTold) {
     start();
     game->openLevel(0, 3);
     for (const char* choice : {"cancelButton", "continueButton"}) {
-        game->tap("socialHelpButton");
-        tapOnline("socialHelpTwitterButton");
+        for (int impatient = 0; impatient < 2; ++impatient) {
+            game->tap("socialHelpButton");
+            game->tap("socialHelpTwitterButton");
+        }
+        answerAll();
         EXPECT_EQ(game->text("sheetMessage"), localised("share.pictureCopied"));
         game->tap(choice);
+        EXPECT_EQ(game->stage.topPopUp(), nullptr);
     }
     EXPECT_EQ(runtime.clipboard, readFile(ImageData::find("P0L3")->largeFile));
     EXPECT_THAT(runtime.opened,
@@ -106,7 +110,6 @@ TEST_F(DeviceServicesTest, TheOfferPaysTenHintsOnceADayWhenItsSheetCloses) {
         EXPECT_EQ(saved().hintsCount, before);
 
         game->back();
-        launch(1);
         EXPECT_TRUE(game->isOn<IAPView>());
         EXPECT_EQ(saved().hintsCount, hints);
         EXPECT_EQ(game->toast(), isOffered ? " You have earned 10 hints" : "");
@@ -147,9 +150,12 @@ TEST_F(DeviceServicesTest, TheRatePromptWaitsForFiveLaunchesThreeDaysAndTheHomeS
     passDays(1);
     start();
     EXPECT_TRUE(isAskedToRate());
-    game->back();
+    game->back(); // Which means not now, too.
+    passDays(3);
+    launch(4);
+    EXPECT_EQ(game->stage.topPopUp(), nullptr);
     launch(1);
-    EXPECT_EQ(game->stage.topPopUp(), nullptr) << "the back key means not now";
+    EXPECT_TRUE(isAskedToRate());
 }
 
 TEST_F(DeviceServicesTest, RatingAndNoThanksAreFinal) {

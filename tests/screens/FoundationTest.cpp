@@ -4,6 +4,7 @@
 #include "common/view/components/dialogs/FullScreenDialogBox.h"
 #include "fixtures/GameFixture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QPainter>
 
 #include <ranges>
@@ -14,6 +15,15 @@ namespace {
 
 using testing::ElementsAre;
 using FoundationTest = GameFixture;
+
+QImage rendered(const Drawing& drawing) {
+    QImage canvas(96, 64, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    drawing.paint(painter, canvas.size());
+    painter.end();
+    return canvas;
+}
 
 TEST_F(FoundationTest, ARatioOfExactly145IsLowAndTheShapeNeverChanges) {
     start({640, 928});
@@ -32,14 +42,12 @@ TEST_F(FoundationTest, BothSetsDrawSomethingForAll166Keys) {
     EXPECT_TRUE(std::ranges::equal(std::views::keys(high.pictures), std::views::keys(low.pictures)));
     for (const ImageSet* set : {&high, &low}) {
         for (const auto& [key, drawing] : set->pictures) {
-            QImage canvas(96, 64, QImage::Format_ARGB32_Premultiplied);
-            canvas.fill(Qt::transparent);
-            const QImage blank = canvas.copy();
-            QPainter painter(&canvas);
-            drawing.paint(painter, canvas.size());
-            EXPECT_TRUE(canvas != blank) << key;
+            EXPECT_TRUE(rendered(drawing) != rendered({[](QPainter&, QSizeF) {}})) << key;
         }
     }
+    const QImage shownWhenTall = rendered(*ImageFactory::getImageClass("IMG_BTN_HINTUP"));
+    EXPECT_TRUE(shownWhenTall == rendered(low.pictures.at("IMG_BTN_HINTUP")));
+    EXPECT_TRUE(shownWhenTall != rendered(high.pictures.at("IMG_BTN_HINTUP")));
     for (const char* key : {"lp0", " LP0", "LP7", "LLP10", "IMG_SPR_STAR0"})
         EXPECT_EQ(ImageFactory::getImageClass(key), nullptr) << key;
 }
@@ -112,22 +120,20 @@ TEST_F(FoundationTest, TheFullScreenDialogClosesOnceAndCommitsOnlyByItsButton) {
     }
 }
 
-TEST_F(FoundationTest, AtRestNoAnimationRunsAndNothingIsDrawn) {
+TEST_F(FoundationTest, AtRestNoAnimationOrTimerRuns) {
     start();
     game->openLevel(0, 0);
     game->type("ITAEAZ");
     game->wait(4);
 
-    struct Watcher : QObject {
-        int disturbances = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            disturbances += event->type() == QEvent::Paint;
-            return false;
-        }
-    } watcher;
-    game->stage.viewport()->installEventFilter(&watcher);
-    game->wait(10);
-    EXPECT_EQ(watcher.disturbances, 0);
+    QObjectList owners{&game->stage};
+    for (QGraphicsItem* item : game->stage.items())
+        owners.append(item->toGraphicsObject());
+    for (QObject* owner : owners) {
+        for (QObject* object : owner->findChildren<QObject*>() + QObjectList{owner})
+            EXPECT_THAT(QAbstractEventDispatcher::instance()->registeredTimers(object), testing::IsEmpty())
+                << object->metaObject()->className();
+    }
     EXPECT_FALSE(game->isAnimating());
 }
 

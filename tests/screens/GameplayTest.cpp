@@ -260,6 +260,7 @@ TEST_F(GameplayTest, ABoughtClueOpensAtOnceEvenWithoutHints) {
     game->buyHint("sentenceClueOneButton");
     EXPECT_TRUE(game->sees("hintBoxMask"));
     game->tap("letterTile");
+    EXPECT_EQ(game->answerRows(), "______");
     EXPECT_EQ(game->text("popUp"), game->bus.level().clueOne + "\n\n");
     game->tap("popUp");
     EXPECT_TRUE(isUndisturbed());
@@ -356,6 +357,8 @@ TEST_F(GameplayTest, NothingOverlapsAtAnyRatio) {
                     edges("keypad").top() - edges("answerBox").bottom(), 0.01);
         EXPECT_GT(firstRowTop, edges("tavik").bottom());
         EXPECT_NEAR(edges("placeholderControlButton").bottom(), firstRowTop - 8, 4);
+        for (const char* part : {"tavik", "completeAnswerHintButton"})
+            EXPECT_FALSE(edges("placeholderControlButton").intersects(edges(part))) << part;
 
         game->type("SWITZERLAND");
         game->wait(4);

@@ -73,7 +73,7 @@ TEST_F(ServiceFlowsTest, AFlowThatIsNeverAnsweredEndsInSilence) {
             game->tap(route.last());
             if (probeAnswers)
                 world.answerNext();
-            game->wait(60);
+            game->settle();
             EXPECT_FALSE(game->sees("toast") || game->sees("popUp"));
             EXPECT_THAT(world.calls.filter(QRegularExpression("show|page|share|submit")), ElementsAre());
             EXPECT_EQ(saved(), before);

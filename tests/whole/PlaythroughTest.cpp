@@ -27,10 +27,10 @@ TEST_F(PlaythroughTest, All147LevelsCanBeSolvedThroughTheScreens) {
     EXPECT_EQ(game->text("bestScore").toInt(), points);
     game->back();
     game->tap("btnStatistics");
-    EXPECT_EQ(game->text("taviksVGroup"),
+    EXPECT_EQ(game->text("tavikStatisticsVGroup"),
               QString("Taviks|Guessed|147/147|99%|Points|%1/%1|99%|Stars|%1/%1|99%").arg(points));
-    EXPECT_EQ(game->text("levelsVGroup"), "Levels|Guesses|147|Unlocked|7/7|Completed|7/7");
-    EXPECT_EQ(game->text("hintsVGroup"), "Hints|Unused|459|Used|0|0%");
+    EXPECT_EQ(game->text("levelStatisticsVGroup"), "Levels|Guesses|147|Unlocked|7/7|Completed|7/7");
+    EXPECT_EQ(game->text("hintStatisticsVGroup"), "Hints|Unused|459|Used|0|0%");
 }
 
 } // namespace

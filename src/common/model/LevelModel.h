@@ -36,6 +36,12 @@ public:
 
     int answerSize() const { return static_cast<int>(answer.size()); }
     bool isAnswerSpaceFilled() const;
+    QChar getAnswerSpaceCharAt(int position) const { return answer.at(position); }
+    QChar getOptionsCharAt(int position) const { return options.at(position); }
+    int getKeypadIndexOfTextBoxAt(int position) const { return letterIndexMap.at(position); }
+    void setKeypadIndexOfTextBoxAt(int position, int poolPosition) {
+        letterIndexMap[position] = poolPosition;
+    }
     bool isRevealed(int position) const { return renderString.at(position) == u'1'; }
     QString description() const { return clueOne + u'\n' + clueTwo; }
     AnswerEvent correctAnswerEvent(int vibrationState) const;

@@ -2,8 +2,6 @@
 
 #include "vos/ConfigVO.h"
 
-#include <utility>
-
 namespace tavik {
 
 void FacebookService::authenticateFacebook(Callback onSignedIn) {
@@ -20,8 +18,8 @@ void FacebookService::displayFbPage() {
 }
 
 void FacebookService::onLoggedIn() {
-    if (const Callback waiting = std::exchange(callback, nullptr))
-        waiting();
+    const Callback latest = callback; // It may make the next request while it runs.
+    latest();
 }
 
 } // namespace tavik

@@ -2,6 +2,8 @@
 
 #include <QByteArrayList>
 
+#include <utility>
+
 namespace tavik {
 
 namespace {
@@ -43,8 +45,12 @@ void BrowserSocial::showShareDialog(const FacebookShare& share) {
 void BrowserSocial::showTweetSheet(const QString& text, const QByteArray& png) {
     // An address cannot carry the picture. The player is told first, since the browser may cover the game.
     device.runtime.copyPicture(png);
-    device.screens.showPictureCopied([this, text] {
-        device.runtime.openAddress(withQuery("https://twitter.com/intent/tweet", {{"text", text}}));
+    if (std::exchange(isShowingNotice, true))
+        return;
+    device.screens.showPictureCopied([this, text](bool goOn) {
+        isShowingNotice = false;
+        if (goOn)
+            device.runtime.openAddress(withQuery("https://twitter.com/intent/tweet", {{"text", text}}));
     });
 }
 

@@ -26,6 +26,7 @@ public:
 private:
     QString facebookAppId;
     bool signedIn = false;
+    bool isShowingNotice = false;
 };
 
 } // namespace tavik

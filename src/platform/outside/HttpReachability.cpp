@@ -7,18 +7,22 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
 namespace tavik {
+
+using namespace std::chrono_literals;
 
 namespace {
 
-bool answersInTime(const QUrl& address, std::chrono::milliseconds timeLimit) {
-    QEventLoop loop;
-    QTimer::singleShot(timeLimit, &loop, &QEventLoop::quit);
-
+/// Returns with the answer, or as soon as its thread is told to quit.
+bool answers(const QUrl& address) {
     QNetworkAccessManager network;
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const QNetworkReply* reply = network.head(request);
+
+    QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
 
@@ -28,19 +32,40 @@ bool answersInTime(const QUrl& address, std::chrono::milliseconds timeLimit) {
 
 } // namespace
 
-void HttpReachability::check(const QUrl& address, std::function<void(bool)> onAnswer) {
+HttpReachability::HttpReachability(std::chrono::milliseconds timeLimit) : timeLimit(timeLimit) {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
+}
 
-    // Finding the system's proxy can block, so the request gets a thread. Deleting the thread, as its
-    // parent does when the application ends, stops its event loop and waits for it.
-    const auto reachable = std::make_shared<bool>(false);
-    QThread* worker = QThread::create(
-        [reachable, address, limit = timeLimit] { *reachable = answersInTime(address, limit); });
+HttpReachability::~HttpReachability() {
+    for (QThread* worker : findChildren<QThread*>()) {
+        worker->quit();
+        if (!worker->wait(QDeadlineTimer(1s))) // Stuck in the system's lookup: it ends with the process.
+            worker->setParent(nullptr);
+    }
+}
+
+void HttpReachability::check(const QUrl& address, std::function<void(bool)> onAnswer) {
+    const auto answerOnce = [waiting =
+                                 std::make_shared<decltype(onAnswer)>(std::move(onAnswer))](bool reachable) {
+        if (const auto callback = std::exchange(*waiting, nullptr))
+            callback(reachable);
+    };
+
+    const auto result = std::make_shared<bool>(false);
+    QThread* worker = QThread::create([result, address] { *result = answers(address); });
     worker->setParent(this);
-    connect(worker, &QThread::finished, this, [worker, reachable, onAnswer = std::move(onAnswer)] {
+    connect(worker, &QThread::finished, this, [worker, result, answerOnce] {
         worker->deleteLater();
-        onAnswer(*reachable);
+        answerOnce(*result);
     });
+
+    auto* deadline = new QTimer(worker);
+    deadline->setSingleShot(true);
+    deadline->callOnTimeout(this, [worker, answerOnce] {
+        worker->quit();
+        answerOnce(false);
+    });
+    deadline->start(timeLimit);
     worker->start();
 }
 

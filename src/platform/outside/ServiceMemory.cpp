@@ -10,10 +10,15 @@ ServiceMemory::ServiceMemory(QString path)
     : path(std::move(path)),
       values(QJsonDocument::fromJson(readFile(this->path).value_or(QByteArray())).object()) {}
 
+ServiceMemory::~ServiceMemory() {
+    if (!isSaved)
+        store({});
+}
+
 void ServiceMemory::store(const QJsonObject& changes) {
     for (auto change = changes.begin(); change != changes.end(); ++change)
         values[change.key()] = change.value();
-    replaceFile(path, QJsonDocument(values).toJson(QJsonDocument::Compact));
+    isSaved = replaceFile(path, QJsonDocument(values).toJson(QJsonDocument::Compact));
 }
 
 } // namespace tavik

@@ -16,7 +16,7 @@ public:
     /// Without `onTaken`, the offer is shown as already taken.
     virtual void showOffer(int points, Callback onTaken, Callback onClosed) = 0;
     virtual void showRatePrompt(const RatePromptTexts& texts, std::function<void(RateChoice)> onChosen) = 0;
-    virtual void showPictureCopied(Callback onContinue) = 0;
+    virtual void showPictureCopied(std::function<void(bool goOn)> onClosed) = 0;
 };
 
 } // namespace tavik

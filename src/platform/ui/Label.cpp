@@ -59,7 +59,7 @@ bool Label::fits() const {
 }
 
 bool Label::overflows() const {
-    return block->size().width() > roomWidth() || (look.wraps && heightNeeded() > height());
+    return block->size().width() > roomWidth() || (look.wraps && height() > 0 && heightNeeded() > height());
 }
 
 qreal Label::heightNeeded() const {

@@ -14,7 +14,7 @@ struct TextStyle {
     QColor color;
     FontWeight fontWeight = FontWeight::Normal;
     Qt::Alignment textAlign = Qt::AlignHCenter;
-    /// Sentences wrap, and then have to fit the height of their box too.
+    /// Sentences wrap, and then have to fit the height of their box too, if it has one.
     bool wraps = false;
 };
 

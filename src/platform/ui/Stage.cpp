@@ -193,6 +193,7 @@ void Stage::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void Stage::handleKey(int key) {
+    recogniser.endHover(); // The key may put something else under the mouse.
     if (PopUp* popUp = topPopUp(); popUp && popUp->handleKey(key))
         return;
     if (View* view = views.activeView(); view && view->handleKey(key))

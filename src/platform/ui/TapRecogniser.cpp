@@ -1,6 +1,7 @@
 #include "platform/ui/TapRecogniser.h"
 
 #include <QGuiApplication>
+#include <QLineF>
 #include <QStyleHints>
 
 namespace tavik {
@@ -38,7 +39,7 @@ void TapRecogniser::move(int pointer, const Point& point) {
     if (found == gestures.end())
         return;
     Gesture& gesture = found->second;
-    const qreal travel = (point.onScreen - gesture.origin.onScreen).manhattanLength();
+    const qreal travel = QLineF(gesture.origin.onScreen, point.onScreen).length();
     if (gesture.scroller && !gesture.isDrag && travel > QGuiApplication::styleHints()->startDragDistance())
         beginDrag(gesture);
 
@@ -49,7 +50,10 @@ void TapRecogniser::move(int pointer, const Point& point) {
 }
 
 void TapRecogniser::beginDrag(Gesture& gesture) {
-    show(std::exchange(gesture.target, nullptr), Away);
+    for (auto& [pointer, onSameList] : gestures) {
+        if (onSameList.scroller == gesture.scroller)
+            show(std::exchange(onSameList.target, nullptr), Away);
+    }
     if (gesture.scroller->isDragged()) { // Another finger has the list.
         gesture.scroller = nullptr;
         return;

@@ -101,7 +101,7 @@ void GameplayMediator::onLevelLoadCompleted(const LevelModel& level) {
 void GameplayMediator::onCorrectAnswer(const AnswerEvent& event) {
     view.keypad.hide();
     view.hintButtons.hide();
-    view.setAlignment(true);
+    view.animateAndBringFinishedBox();
     view.answerSpace.disableAnswerSpace();
     view.animateFinishedBox(event.index, event.isLastLevel, event.packIndex, view.level().wikilink);
     view.animateLevelDescription(event.description);

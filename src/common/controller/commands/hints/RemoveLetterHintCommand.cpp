@@ -25,7 +25,7 @@ QList<int> RemoveLetterHintCommand::findExtraPositions() const {
     QString unclaimed = levelModel.solution;
     QList<int> extras;
     for (int position = 0; position < levelModel.options.size(); ++position) {
-        const QChar letter = levelModel.options.at(position);
+        const QChar letter = levelModel.getOptionsCharAt(position);
         if (letter == ConfigVO::BLANK)
             continue;
         if (const qsizetype match = unclaimed.indexOf(letter); match >= 0)

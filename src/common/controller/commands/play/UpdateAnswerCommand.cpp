@@ -6,11 +6,11 @@ namespace tavik {
 
 void UpdateAnswerCommand::execute() {
     const int box = event.index;
-    const int poolPosition = levelModel.letterIndexMap.at(box);
+    const int poolPosition = levelModel.getKeypadIndexOfTextBoxAt(box);
     if (levelModel.isRevealed(box) || poolPosition == LevelModel::NOT_LINKED)
         return;
-    levelModel.updateOptionsAt(poolPosition, levelModel.answer.at(box));
-    levelModel.letterIndexMap[box] = LevelModel::NOT_LINKED;
+    levelModel.updateOptionsAt(poolPosition, levelModel.getAnswerSpaceCharAt(box));
+    levelModel.setKeypadIndexOfTextBoxAt(box, LevelModel::NOT_LINKED);
     levelModel.updateAnswerSpaceAt(box, ConfigVO::BLANK);
 }
 

@@ -12,7 +12,7 @@ constexpr std::array<const char*, ConfigVO::TOTAL_HINTS> QUESTIONS{
     "gameplayScreen.showFirstClue",  "gameplayScreen.showSecondClue",
 };
 
-constexpr LabelStyle COST{StyleValues::HERO_FONT, ofWidth(0.048), art::PLUM};
+constexpr LabelStyle COST{StyleValues::HELVETICA_FONT, ofWidth(0.05), art::PLUM};
 
 } // namespace
 

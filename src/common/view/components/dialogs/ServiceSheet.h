@@ -26,7 +26,6 @@ public:
 private:
     void fitCard();
 
-    Picture& mask;
     Picture& card;
     Group& column;
     Label* messageLabel = nullptr;

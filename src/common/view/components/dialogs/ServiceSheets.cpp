@@ -20,7 +20,7 @@ void open(ServiceSheet& sheet, Handler onClosed) {
 
 void ServiceSheets::showLeaderboard(int latestScore, int bestScore, Callback onClosed) {
     auto& sheet = createPopUp<ServiceSheet>(art::trophyEmblem(), localised("leaderboard.title"),
-                                                  localised("leaderboard.message"));
+                                            localised("leaderboard.message"));
     sheet.addFigure("latestScore", localised("leaderboard.latest"), latestScore);
     sheet.addFigure("bestScore", localised("leaderboard.best"), bestScore);
     sheet.addChoice("closeButton", SheetCancelButtonSkin, localised("dialog.close"));
@@ -52,17 +52,14 @@ void ServiceSheets::showRatePrompt(const RatePromptTexts& texts, std::function<v
     });
 }
 
-void ServiceSheets::showPictureCopied(Callback onContinue) {
+void ServiceSheets::showPictureCopied(std::function<void(bool)> onClosed) {
     auto& sheet = createPopUp<ServiceSheet>(art::clipboardEmblem(), localised("share.title"),
-                                                  localised("share.pictureCopied"));
+                                            localised("share.pictureCopied"));
     sheet.addChoice("continueButton", SheetMainButtonSkin, localised("share.continue"));
     sheet.addButton("cancelButton", SheetCancelButtonSkin, localised("dialog.cancel")).onTap([&sheet] {
         sheet.close();
     });
-    open(sheet, [onContinue = std::move(onContinue)](bool commit) {
-        if (commit)
-            onContinue();
-    });
+    open(sheet, [onClosed = std::move(onClosed)](bool commit) { onClosed(commit); });
 }
 
 } // namespace tavik

@@ -10,7 +10,7 @@ public:
     void showLeaderboard(int latestScore, int bestScore, Callback onClosed) override;
     void showOffer(int points, Callback onTaken, Callback onClosed) override;
     void showRatePrompt(const RatePromptTexts& texts, std::function<void(RateChoice)> onChosen) override;
-    void showPictureCopied(Callback onContinue) override;
+    void showPictureCopied(std::function<void(bool)> onClosed) override;
 };
 
 } // namespace tavik

@@ -12,14 +12,14 @@ namespace {
 constexpr Metric PADDING = ofWidth(0.113125); ///< Beside the label; the buttons need the whole width.
 constexpr Metric V_GAP = ofWidth(0.0526875, 0.0516875);
 constexpr double LABEL_TOP = 0.03;
-constexpr double LABEL_HEIGHT = 0.14;
+constexpr double LABEL_HEIGHT = 0.145;
 
 } // namespace
 
 SocialHelpDialogBox::SocialHelpDialogBox()
     : DialogBox(ofWidth(0.9125), ofWidth(0.44), SocialHelpDialogBoxSkin) {
     addText("socialBoxLabel", DialogMessageStyle, localised("gameplayScreen.askFriends"), ofWidth(LABEL_TOP),
-            ofWidth(LABEL_HEIGHT + 0.03), std::trunc(PADDING));
+            ofWidth(LABEL_HEIGHT), std::trunc(PADDING));
     const ButtonRow row{
         .x = ofWidth(0.0611),
         .y = ofWidth(LABEL_TOP + LABEL_HEIGHT).plusPixels(std::trunc(V_GAP)),

@@ -48,6 +48,11 @@ qreal AnswerSpace::topInset() {
     return TOP_INSET;
 }
 
+void AnswerSpace::keepClearOf(const QRectF& area) {
+    if (placeholderControlButton.geometry().intersects(area))
+        placeholderControlButton.setX(area.right() + BOX_GAP);
+}
+
 AnswerSpace::Rows AnswerSpace::addRows(const char* name, const char* firstRowName,
                                        const char* secondRowName) {
     auto& column = add<Group>(name, Layout{.columns = 1, .verticalGap = ROW_GAP, .centredIn = width()});

@@ -26,6 +26,9 @@ public:
     /// Harmless when show-letter mode is off.
     void cleanShowLetterHintItems();
 
+    /// Moves the cancel button, which lies just above the boxes, aside if it would cover this area.
+    void keepClearOf(const QRectF& area);
+
     /// The empty room above the upper row.
     static qreal topInset();
 

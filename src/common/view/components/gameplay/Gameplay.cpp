@@ -110,6 +110,7 @@ void Gameplay::setAlignment(bool isCompleted) {
         keypad.setY(GamePlayNormalFooter.y() - KEYPAD_MARGIN - keypad.height());
         const qreal middle = (tavik.geometry().bottom() + keypad.y()) / 2;
         answerSpace.setY(middle - (answerSpace.height() + AnswerSpace::topInset()) / 2);
+        answerSpace.keepClearOf(answerSpace.mapRectFromItem(&tavik, tavik.contentRect()));
     }
 }
 

@@ -44,6 +44,7 @@ public:
     void animateAnswerSpace();
     void positionBlurs();
 
+    void animateAndBringFinishedBox() { setAlignment(true); }
     void animateFinishedBox(int index, bool isLastLevel, int packIndex, const QString& wikilink);
     void animateLevelDescription(const QString& text);
     void animateTavikImage();
@@ -51,8 +52,7 @@ public:
     /// Replaces this screen by the one for that level.
     void updateNavigationView(int levelIndex);
 
-private:
-    // From bottom to top.
+    // The screen's parts. The mediator fills the pieces among them.
     Picture& tavik;
     Scroller& descriptionAnswerBoxScroller;
     LevelDescription& levelDescription;
@@ -60,8 +60,6 @@ private:
     Picture& sprBlurDown;
     Footer& GamePlayNormalFooter;
     MobileHeader& GamePlayHeader;
-
-public:
     AnswerSpace& answerSpace;
     Keypad& keypad;
     SolvedFooter& GamePlayFooter;

@@ -35,8 +35,8 @@ IAPView::IAPView() : Screen(IAPViewSkin), scroller(add<Scroller>("scroller", are
     add<MobileHeader>("IAPHeader", localised("iapScreen.title"));
     scroller.setBackground(art::WHITE);
     scroller.setPaddingBottom(PADDING_BOTTOM);
-    scroller.content().add<Picture>("banner", &art::freeHintsBanner(),
-                                    QRectF(0, 0, width(), iapOfferWallTitleY - headerHeight - BANNER_GAP));
+    IapContainer.add<Picture>("banner", &art::freeHintsBanner(),
+                              QRectF(0, 0, width(), iapOfferWallTitleY - headerHeight - BANNER_GAP));
     createOfferWall();
     createFacebook();
 
@@ -68,11 +68,11 @@ void IAPView::createFacebook() {
 }
 
 Label& IAPView::addText(const char* name, const LabelStyle& style, const QRectF& box, const QString& text) {
-    return scroller.content().add<Label>(name, style, box.translated(-scroller.pos()), text);
+    return IapContainer.add<Label>(name, style, box.translated(-scroller.pos()), text);
 }
 
 Button& IAPView::addButton(const char* name, const ImageButtonSkin& skinClass, QPointF position) {
-    auto& button = scroller.content().add<Button>(name, skinClass, Sounds::buttonClickSound);
+    auto& button = IapContainer.add<Button>(name, skinClass, Sounds::buttonClickSound);
     button.setPos(position - scroller.pos());
     return button;
 }

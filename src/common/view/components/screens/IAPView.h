@@ -21,6 +21,7 @@ private:
     Button& addButton(const char* name, const ImageButtonSkin& skinClass, QPointF position);
 
     Scroller& scroller;
+    Element& IapContainer = scroller.content();
 };
 
 } // namespace tavik

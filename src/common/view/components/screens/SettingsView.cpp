@@ -41,8 +41,8 @@ SettingsView::SettingsView(Data& data)
     createMediaSection();
     createOthersSection();
     updateAllLabels();
-    sound.show(soundState());
-    vibration.show(vibrationState());
+    updateSoundButton(soundState());
+    updateVibrationButton(vibrationState());
 }
 
 void SettingsView::createSocialSection() {
@@ -79,7 +79,7 @@ void SettingsView::createMediaSection() {
 }
 
 void SettingsView::createDropDownList() {
-    auto& list = buttonsScroller.content().add<LanguageList>("localeDropDownList");
+    auto& list = settingsContainer.add<LanguageList>("localeDropDownList");
     list.setPos(btnSettingsSubTitleXPos, btnSettingsLangYPos);
     connect(&list, &LanguageList::languageChosen, this, [this](const QString& code) {
         StringLocaliserUtility::setNewLocale(code);
@@ -104,13 +104,13 @@ void SettingsView::createOthersSection() {
 
 void SettingsView::addTitle(const char* name, const char* key, const QColor& color, qreal y) {
     const LabelStyle style{StyleValues::HERO_FONT, settingsTitleFontSize, color};
-    auto& title = buttonsScroller.content().add<Label>(
+    auto& title = settingsContainer.add<Label>(
         name, style, QRectF(btnSettingsTitleXPos, y, settingsTitleWidth, settingsTitleHeight));
     labelUpdates.emplace_back([&title, key] { title.setText(localised(key)); });
 }
 
 Button& SettingsView::addRow(const char* name, const char* key, const ImageButtonSkin& skinClass, qreal y) {
-    auto& row = buttonsScroller.content().add<Button>(name, skinClass, Sounds::buttonClickSound);
+    auto& row = settingsContainer.add<Button>(name, skinClass, Sounds::buttonClickSound);
     row.setPos(btnSettingsSubTitleXPos, y);
     labelUpdates.emplace_back([&row, key] { row.setLabel(localised(key)); });
     return row;
@@ -127,13 +127,13 @@ void SettingsView::switchSound(int state) {
     raise(ViewEvent{ViewEvent::SOUND_BUTTON_CLICKED, state});
     if (state == 1) // The press itself was still silent.
         Sounds::buttonClickSound.play();
-    sound.show(state);
+    updateSoundButton(state);
 }
 
 void SettingsView::switchVibration(int state) {
     data = soundState() * 2 + state;
     raise(ViewEvent{ViewEvent::VIBRATION_BUTTON_CLICKED, state});
-    vibration.show(state);
+    updateVibrationButton(state);
 }
 
 void SettingsView::Switch::show(int state) const {

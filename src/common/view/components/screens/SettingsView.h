@@ -43,11 +43,14 @@ private:
 
     int soundState() const { return data / 2; }
     int vibrationState() const { return data % 2; }
+    void updateSoundButton(int state) { sound.show(state); }
+    void updateVibrationButton(int state) { vibration.show(state); }
     void switchSound(int state);
     void switchVibration(int state);
 
     Data& data;
     Scroller& buttonsScroller;
+    Element& settingsContainer = buttonsScroller.content();
     PopUpMask* resetBoxMask = nullptr;
     Switch sound;
     Switch vibration;

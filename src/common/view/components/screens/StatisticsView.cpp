@@ -15,15 +15,28 @@ namespace tavik {
 
 namespace {
 
+/// The boxes of a row's caption and value. Their texts may use the free room beside them.
+struct Widths {
+    Metric caption;
+    Metric value;
+};
+
+constexpr Widths WITH_PERCENTAGE{ofWidth(0.3), ofWidth(0.2)};
+constexpr Widths SINGLE_VALUE{ofWidth(0.35), ofWidth(0.1)};
+constexpr Widths DATE{ofWidth(0.32), ofWidth(0.15)};
+constexpr Metric PERCENTAGE_WIDTH = ofWidth(0.4);
+
 /// A caption's text key is "statisticsScreen." followed by the name of its row or section.
 struct Row {
     QByteArray name;
     QString value;
     std::optional<int> percentage;
+    Widths widths = percentage ? WITH_PERCENTAGE : SINGLE_VALUE;
     const char* valueSuffix = "Count";
 };
 
 struct Section {
+    const char* groupName;
     QByteArray name;
     QColor color;
     Metric gap;
@@ -40,8 +53,8 @@ constexpr Metric ROW_HEIGHT = ofWidth(0.042);
 // Across the screen: the caption, the value and, at the right, the percentage.
 constexpr Metric ROW_PADDING = ofWidth(0.1);
 constexpr Metric VALUE_X = ofWidth(0.45);
-constexpr Metric CAPTION_WIDTH = ofWidth(0.33);
-constexpr Metric VALUE_WIDTH = ofWidth(0.32);
+constexpr Metric CAPTION_ROOM = ofWidth(0.33);
+constexpr Metric VALUE_ROOM = ofWidth(0.32);
 
 constexpr LabelStyle CAPTION =
     LabelStyle{StyleValues::HELVETICA_REGULAR, ofWidth(0.046), art::SLATE, StyleValues::FONT_BOLD_WEIGHT}
@@ -67,26 +80,28 @@ std::vector<Section> sectionsOf(const StatisticsVO& figures) {
         {"usedHints", QString::number(figures.usedHintsCount), figures.usedHintsPercentage},
     };
     const std::vector<Row> other{
-        {.name = "firstRun", .value = figures.firstRunInfo, .valueSuffix = "Date"},
+        {.name = "firstRun", .value = figures.firstRunInfo, .widths = DATE, .valueSuffix = "Date"},
         {"appSince", figures.appSinceData},
     };
     return {
-        {"taviks", art::BLUE, ofWidth(0.057), ofWidth(0.031), taviks},
-        {"levels", art::PLUM, ofWidth(0.06), ofWidth(0.042), levels},
-        {"hints", art::TEAL, ofWidth(0.052), ofWidth(0.042), hints},
-        {"other", art::LEAF, ofWidth(0.053), ofWidth(0.044), other},
+        {"tavikStatisticsVGroup", "taviks", art::BLUE, ofWidth(0.057), ofWidth(0.031), taviks},
+        {"levelStatisticsVGroup", "levels", art::PLUM, ofWidth(0.06), ofWidth(0.042), levels},
+        {"hintStatisticsVGroup", "hints", art::TEAL, ofWidth(0.052), ofWidth(0.042), hints},
+        {"otherStatisticsVGroup", "other", art::LEAF, ofWidth(0.053), ofWidth(0.044), other},
     };
 }
 
 void addRow(Group& group, const Row& row, const QColor& accent) {
     auto& line = group.add<Element>(row.name + "HGroup", QRectF(0, 0, applicationArea().width(), ROW_HEIGHT));
-    line.add<Label>(row.name, CAPTION, QRectF(ROW_PADDING, 0, CAPTION_WIDTH, ROW_HEIGHT),
-                    localised("statisticsScreen." + row.name));
-    line.add<Label>(row.name + row.valueSuffix, figure(art::INK, Qt::AlignLeft),
-                    QRectF(VALUE_X, 0, VALUE_WIDTH, ROW_HEIGHT), row.value);
+    const QRectF caption(ROW_PADDING, 0, row.widths.caption, ROW_HEIGHT);
+    line.add<Label>(row.name, CAPTION, caption, localised("statisticsScreen." + row.name))
+        .setRoom(CAPTION_ROOM);
+    const QRectF value(VALUE_X, 0, row.widths.value, ROW_HEIGHT);
+    line.add<Label>(row.name + row.valueSuffix, figure(art::INK, Qt::AlignLeft), value, row.value)
+        .setRoom(VALUE_ROOM);
     if (row.percentage) {
-        const QRectF rest(QPointF(VALUE_X + VALUE_WIDTH, 0), QPointF(line.width() - ROW_PADDING, ROW_HEIGHT));
-        line.add<Label>(row.name + "Percentage", figure(accent, Qt::AlignRight), rest,
+        const QRectF share(line.width() - ROW_PADDING - PERCENTAGE_WIDTH, 0, PERCENTAGE_WIDTH, ROW_HEIGHT);
+        line.add<Label>(row.name + "Percentage", figure(accent, Qt::AlignRight), share,
                         QString::number(*row.percentage) + u'%');
     }
 }
@@ -95,7 +110,7 @@ void addSection(Group& column, const Section& section) {
     const qreal width = applicationArea().width();
     auto& frame = column.add<Element>("section");
     auto& card = frame.add<Picture>("card", ImageFactory::getImageClass("IMG_BKG_DIALOG_BOX2"), QRectF());
-    auto& group = frame.add<Group>(section.name + "VGroup",
+    auto& group = frame.add<Group>(section.groupName,
                                    Layout{.columns = 1,
                                           .verticalGap = section.gap,
                                           .padding = {0, section.paddingTop, 0, CARD_PADDING_BOTTOM}});
