@@ -158,6 +158,10 @@ function encodeWav(samples) {
     return wav;
 }
 
+// Qt closes the stream as soon as it has handed over the last sample, and whatever the device has not
+// played by then is lost. A tail of silence makes sure that only silence is.
+const TAIL = new Array(Math.round(0.3 * SAMPLE_RATE)).fill(0);
+
 const directory = process.argv[2];
 if (!directory) {
     console.error('Usage: node synthesise.mjs <output directory>');
@@ -166,5 +170,5 @@ if (!directory) {
 
 mkdirSync(directory, { recursive: true });
 for (const [name, sound] of Object.entries(SOUNDS)) {
-    writeFileSync(join(directory, `${name}.wav`), encodeWav(render(sound)));
+    writeFileSync(join(directory, `${name}.wav`), encodeWav([...render(sound), ...TAIL]));
 }

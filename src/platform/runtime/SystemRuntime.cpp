@@ -13,7 +13,16 @@
 
 namespace tavik {
 
-SystemRuntime::SystemRuntime() = default;
+SystemRuntime::SystemRuntime() {
+    // A finished effect sometimes keeps its stream open, which would wake the application for ever.
+    quiet.setSingleShot(true);
+    quiet.setInterval(std::chrono::seconds(3));
+    quiet.callOnTimeout([this] {
+        for (const auto& [file, effect] : effects)
+            effect->stop();
+    });
+}
+
 SystemRuntime::~SystemRuntime() = default;
 
 QDir SystemRuntime::storageDirectory() const {
@@ -49,6 +58,7 @@ void SystemRuntime::playSound(const QString& file) {
     effect->setVolume(static_cast<float>(globalVolume));
     effect->stop();
     effect->play();
+    quiet.start();
 }
 
 void SystemRuntime::openAddress(const QUrl& address) {

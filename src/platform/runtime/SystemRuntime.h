@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QTimer>
+
 #include <map>
 #include <memory>
 
@@ -28,6 +30,7 @@ public:
 private:
     double globalVolume = 1;
     std::map<QString, std::unique_ptr<QSoundEffect>> effects;
+    QTimer quiet;
 };
 
 } // namespace tavik
