@@ -14,9 +14,7 @@ int setting(const char* name, int fallback) {
 class MonkeyTest : public GameFixture {
 protected:
     int below(qsizetype bound) { return dice.bounded(static_cast<int>(bound)); }
-    QPointF anywhere() {
-        return {dice.bounded(game->stage.area().width()), dice.bounded(game->stage.area().height())};
-    }
+    QPointF anywhere() { return QPoint{below(game->stage.width()), below(game->stage.height())}; }
 
     /// Blind taps would seldom get past the first dialog.
     void tapSomeControl() {
