@@ -1,6 +1,6 @@
 #include "Measure.h"
 #include "driver/Game.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/controls/Picture.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/runtime/SoundEffect.h"
-#include "platform/ui/Drawing.h"
+#include "platform/ui/rendering/Drawing.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "platform/outside/OutsideServices.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Stage.h"
-#include "platform/ui/Typefaces.h"
+#include "platform/ui/rendering/Typefaces.h"
 
 #include <functional>
 

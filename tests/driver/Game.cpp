@@ -1,7 +1,7 @@
 #include "driver/Game.h"
 
 #include "LevelData.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/controls/Button.h"
 
 namespace tavik {
 

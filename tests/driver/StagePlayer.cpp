@@ -1,6 +1,6 @@
 #include "driver/StagePlayer.h"
 
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "driver/StagePlayer.h"
 #include "fixtures/Printers.h"
-#include "platform/ui/List.h"
-#include "platform/ui/Picture.h"
 #include "platform/ui/Timeline.h"
+#include "platform/ui/controls/List.h"
+#include "platform/ui/controls/Picture.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "common/view/components/dialogs/SentenceClueBox.h"
 #include "common/view/components/gameplay/SolvedFooter.h"
 #include "fixtures/GameFixture.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 
 namespace tavik {
 

@@ -3,8 +3,8 @@
 #include "platform/runtime/OnePerRun.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/PopUp.h"
-#include "platform/ui/RenderCache.h"
 #include "platform/ui/TapRecogniser.h"
+#include "platform/ui/rendering/RenderCache.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Element.h"
-#include "platform/ui/Scroller.h"
+#include "platform/ui/controls/Scroller.h"
 
 #include <QPointer>
 

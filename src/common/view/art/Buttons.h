@@ -2,7 +2,7 @@
 
 #include "common/view/art/Painting.h"
 #include "common/view/art/Slab.h"
-#include "platform/ui/Drawing.h"
+#include "platform/ui/rendering/Drawing.h"
 
 namespace tavik::art {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Drawing.h"
+#include "platform/ui/rendering/Drawing.h"
 
 #include <QString>
 

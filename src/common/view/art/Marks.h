@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/view/art/Painting.h"
-#include "platform/ui/Drawing.h"
+#include "platform/ui/rendering/Drawing.h"
 
 /// Signs and badges, each centred in its canvas. Sizes are shares of the canvas's height.
 namespace tavik::art {

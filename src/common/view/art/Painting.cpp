@@ -1,7 +1,7 @@
 #include "common/view/art/Painting.h"
 
 #include "common/view/art/Palette.h"
-#include "platform/ui/Typefaces.h"
+#include "platform/ui/rendering/Typefaces.h"
 
 #include <QFile>
 #include <QSvgRenderer>

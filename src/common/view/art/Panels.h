@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/view/art/Painting.h"
-#include "platform/ui/Drawing.h"
+#include "platform/ui/rendering/Drawing.h"
 
 /// The surfaces that texts and buttons lie on.
 namespace tavik::art {

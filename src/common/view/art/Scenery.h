@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Drawing.h"
+#include "platform/ui/rendering/Drawing.h"
 
 /// Backgrounds as large as the stage. Lengths are in stage widths.
 namespace tavik::art {

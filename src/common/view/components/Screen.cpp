@@ -1,8 +1,8 @@
 #include "common/view/components/Screen.h"
 
 #include "common/view/builders/LayoutFactory.h"
-#include "platform/ui/Picture.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/controls/Picture.h"
 
 namespace tavik {
 

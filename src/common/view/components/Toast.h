@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Picture.h"
+#include "platform/ui/controls/Picture.h"
 
 namespace tavik {
 

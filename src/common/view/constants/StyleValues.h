@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Typefaces.h"
+#include "platform/ui/rendering/Typefaces.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/view/builders/ImageFactory.h"
-#include "platform/ui/ProgressBar.h"
+#include "platform/ui/controls/ProgressBar.h"
 
 namespace tavik {
 

@@ -3,7 +3,7 @@
 #include "ImageData.h"
 #include "common/view/builders/ImageFactory.h"
 #include "common/view/builders/LayoutFactory.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/controls/Picture.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "common/view/builders/Metric.h"
 #include "common/view/constants/StyleValues.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
 
 #include <optional>
 

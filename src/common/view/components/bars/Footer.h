@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/view/skins/ScreenSkins.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/controls/Picture.h"
 
 namespace tavik {
 

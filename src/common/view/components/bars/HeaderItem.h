@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Label.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Picture.h"
 
 namespace tavik {
 

@@ -1,7 +1,7 @@
 #include "common/view/components/dialogs/DialogBox.h"
 
 #include "common/view/constants/Sounds.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/controls/Group.h"
 
 namespace tavik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Button.h"
 #include "platform/ui/PopUp.h"
+#include "platform/ui/controls/Button.h"
 
 namespace tavik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Picture.h"
 #include "platform/ui/PopUp.h"
+#include "platform/ui/controls/Picture.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/view/skins/Skin.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/PopUp.h"
+#include "platform/ui/controls/Group.h"
 
 namespace tavik {
 

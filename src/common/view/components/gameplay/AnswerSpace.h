@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/view/components/gameplay/LineBreak.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Group.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Group.h"
 
 #include <array>
 #include <functional>

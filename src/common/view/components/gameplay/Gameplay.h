@@ -8,7 +8,7 @@
 #include "common/view/components/gameplay/Keypad.h"
 #include "common/view/components/gameplay/LevelDescription.h"
 #include "common/view/components/gameplay/SolvedFooter.h"
-#include "platform/ui/Scroller.h"
+#include "platform/ui/controls/Scroller.h"
 
 #include <variant>
 

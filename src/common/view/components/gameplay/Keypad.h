@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Group.h"
+#include "platform/ui/controls/Group.h"
 
 namespace tavik {
 

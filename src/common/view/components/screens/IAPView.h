@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/view/components/Screen.h"
-#include "platform/ui/Scroller.h"
+#include "platform/ui/controls/Scroller.h"
 
 namespace tavik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/DropDownList.h"
+#include "platform/ui/controls/DropDownList.h"
 
 namespace tavik {
 

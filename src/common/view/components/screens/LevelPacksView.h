@@ -2,7 +2,7 @@
 
 #include "common/view/components/Screen.h"
 #include "common/vos/PackSummaryVO.h"
-#include "platform/ui/List.h"
+#include "platform/ui/controls/List.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "common/view/components/Screen.h"
 #include "common/view/components/dialogs/PopUpMask.h"
-#include "platform/ui/Scroller.h"
+#include "platform/ui/controls/Scroller.h"
 
 #include <functional>
 #include <vector>

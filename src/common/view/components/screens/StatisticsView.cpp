@@ -5,8 +5,8 @@
 #include "common/view/builders/ImageFactory.h"
 #include "common/view/components/bars/Footer.h"
 #include "common/view/components/bars/MobileHeader.h"
-#include "platform/ui/Group.h"
-#include "platform/ui/Scroller.h"
+#include "platform/ui/controls/Group.h"
+#include "platform/ui/controls/Scroller.h"
 
 #include <optional>
 #include <vector>

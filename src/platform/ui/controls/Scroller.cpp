@@ -1,4 +1,4 @@
-#include "platform/ui/Scroller.h"
+#include "platform/ui/controls/Scroller.h"
 
 #include <QScrollEvent>
 #include <QScrollerProperties>

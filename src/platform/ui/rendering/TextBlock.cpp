@@ -1,4 +1,4 @@
-#include "platform/ui/TextBlock.h"
+#include "platform/ui/rendering/TextBlock.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

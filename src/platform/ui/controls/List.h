@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Group.h"
-#include "platform/ui/Scroller.h"
+#include "platform/ui/controls/Group.h"
+#include "platform/ui/controls/Scroller.h"
 
 #include <vector>
 

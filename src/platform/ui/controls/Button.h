@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/runtime/SoundEffect.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Picture.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ProgressBar.h"
+#include "platform/ui/controls/ProgressBar.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "platform/ui/DropDownList.h"
+#include "platform/ui/controls/DropDownList.h"
 
-#include "platform/ui/Group.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/controls/Group.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/ui/Picture.h"
+#include "platform/ui/controls/Picture.h"
 
-#include "platform/ui/RenderCache.h"
+#include "platform/ui/rendering/RenderCache.h"
 
 namespace tavik {
 

@@ -1,6 +1,6 @@
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 
-#include "platform/ui/RenderCache.h"
+#include "platform/ui/rendering/RenderCache.h"
 
 #include <QPainter>
 

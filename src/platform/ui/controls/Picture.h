@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Drawing.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/rendering/Drawing.h"
 
 namespace tavik {
 

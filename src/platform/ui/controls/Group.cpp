@@ -1,4 +1,4 @@
-#include "platform/ui/Group.h"
+#include "platform/ui/controls/Group.h"
 
 namespace tavik {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Typefaces.h"
+#include "platform/ui/rendering/Typefaces.h"
 
 #include <QFontDatabase>
 #include <QRawFont>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/Element.h"
-#include "platform/ui/TextBlock.h"
-#include "platform/ui/Typefaces.h"
+#include "platform/ui/rendering/TextBlock.h"
+#include "platform/ui/rendering/Typefaces.h"
 
 #include <optional>
 

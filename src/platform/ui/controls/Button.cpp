@@ -1,4 +1,4 @@
-#include "platform/ui/Button.h"
+#include "platform/ui/controls/Button.h"
 
 namespace tavik {
 

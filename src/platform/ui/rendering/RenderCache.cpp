@@ -1,4 +1,4 @@
-#include "platform/ui/RenderCache.h"
+#include "platform/ui/rendering/RenderCache.h"
 
 #include <QPainter>
 #include <QtMath>
