@@ -21,9 +21,9 @@ qreal shortSide(QSizeF size) {
     return std::min(size.width(), size.height());
 }
 
-Slab buttonSlab(const QRectF& bounds, QColor colour, ButtonState state) {
+Slab buttonSlab(const QRectF& bounds, QColor color, ButtonState state) {
     const qreal side = shortSide(bounds.size());
-    return {bounds, colour, 0.23 * side, 0.085 * side, state};
+    return {bounds, color, 0.23 * side, 0.085 * side, state};
 }
 
 /// Measured by its width, so that rows of different heights match.
@@ -51,7 +51,7 @@ QRectF rowLabelArea(const Slab& row, qreal right) {
 
 void drawFaceIcon(QPainter& painter, const Slab& slab, Icon icon) {
     const QRectF face = slab.face();
-    drawIcon(painter, icon, face.center(), 0.56 * shortSide(face.size()), slab.colour == SUN ? INK : WHITE);
+    drawIcon(painter, icon, face.center(), 0.56 * shortSide(face.size()), slab.color == SUN ? INK : WHITE);
 }
 
 /// Pushes the corners on the docked side off the canvas.
@@ -68,26 +68,26 @@ ButtonFaces facesOf(auto slabFor, auto paint, QRectF (*label)(const Slab&) = lab
     };
 }
 
-auto wholeCanvas(QColor colour) {
-    return [=](QSizeF size, ButtonState state) { return buttonSlab({{}, size}, colour, state); };
+auto wholeCanvas(QColor color) {
+    return [=](QSizeF size, ButtonState state) { return buttonSlab({{}, size}, color, state); };
 }
 
 } // namespace
 
-ButtonFaces labelButton(QColor colour) {
-    return facesOf(wholeCanvas(colour), [](QPainter& painter, const Slab& slab) { slab.paint(painter); });
+ButtonFaces labelButton(QColor color) {
+    return facesOf(wholeCanvas(color), [](QPainter& painter, const Slab& slab) { slab.paint(painter); });
 }
 
-ButtonFaces iconButton(QColor colour, Icon icon) {
-    return facesOf(wholeCanvas(colour), [=](QPainter& painter, const Slab& slab) {
+ButtonFaces iconButton(QColor color, Icon icon) {
+    return facesOf(wholeCanvas(color), [=](QPainter& painter, const Slab& slab) {
         slab.paint(painter);
         drawFaceIcon(painter, slab, icon);
     });
 }
 
-ButtonFaces hintButton(QColor colour, Icon icon, Dock dock) {
+ButtonFaces hintButton(QColor color, Icon icon, Dock dock) {
     const auto slabFor = [=](QSizeF size, ButtonState state) {
-        return buttonSlab(hintBounds(size, dock), colour, state);
+        return buttonSlab(hintBounds(size, dock), color, state);
     };
     return facesOf(slabFor, [=](QPainter& painter, const Slab& slab) {
         docked(slab, dock).paint(painter);
@@ -95,12 +95,12 @@ ButtonFaces hintButton(QColor colour, Icon icon, Dock dock) {
     });
 }
 
-ButtonFaces settingsRow(QColor colour, Icon icon) {
+ButtonFaces settingsRow(QColor color, Icon icon) {
     const auto paint = [=](QPainter& painter, const Slab& row) {
         const qreal width = row.bounds.width();
         const QPointF centre(ROW_ICON_X * width, row.face().center().y());
         row.paint(painter);
-        fillDisc(painter, centre, 0.057 * width, colour);
+        fillDisc(painter, centre, 0.057 * width, color);
         drawIcon(painter, icon, centre, 0.066 * width, WHITE);
     };
     return facesOf(rowSlab, paint, [](const Slab& row) { return rowLabelArea(row, ROW_LABEL_RIGHT); });

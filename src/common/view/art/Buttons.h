@@ -12,10 +12,10 @@ using ButtonFaces = std::function<Drawing(ButtonState)>;
 /// The screen edge that a hint button grows out of.
 enum class Dock { Left, Right, Floating };
 
-ButtonFaces labelButton(QColor colour);
-ButtonFaces iconButton(QColor colour, Icon icon);
-ButtonFaces hintButton(QColor colour, Icon icon, Dock dock);
-ButtonFaces settingsRow(QColor colour, Icon icon);
+ButtonFaces labelButton(QColor color);
+ButtonFaces iconButton(QColor color, Icon icon);
+ButtonFaces hintButton(QColor color, Icon icon, Dock dock);
+ButtonFaces settingsRow(QColor color, Icon icon);
 
 /// Stays down while its list is open, with the caret turned over.
 ButtonFaces languageRow();

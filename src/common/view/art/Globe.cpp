@@ -46,7 +46,7 @@ constexpr Place ANTILLES[]{{-83, 23}, {-77, 23}, {-66, 19}, {-70, 17}, {-78, 20}
 
 struct Land {
     std::span<const Place> coast;
-    QColor colour = GRASS;
+    QColor color = GRASS;
 };
 
 constexpr Land LANDS[]{{AMERICAS}, {EURASIA}, {AFRICA},  {GREENLAND, PAPER},
@@ -74,10 +74,10 @@ QPainterPath coast(std::span<const Place> places) {
 void drawGlobe(QPainter& painter, QPointF centre, qreal radius) {
     const LocalFrame frame(painter, centre, radius);
     fillDisc(painter, {}, 1, BLUE);
-    for (const auto& [places, colour] : LANDS) {
+    for (const auto& [places, color] : LANDS) {
         const QPainterPath shape = coast(places);
         painter.fillPath(shape.translated(0, 0.012), darkened(BLUE, 0.22f));
-        painter.fillPath(shape, colour);
+        painter.fillPath(shape, color);
     }
 }
 

@@ -29,9 +29,9 @@ void paintFreeHintsBanner(QPainter& painter, QSizeF size) {
     drawSparkles(painter, GLINTS);
 }
 
-Drawing emblem(Icon icon, QColor iconColour, QColor colour) {
-    return {[colour, badge = roundBadge(icon, iconColour, colour, 0.8)](QPainter& painter, QSizeF size) {
-        fillDisc(painter, centreOf(size), size.height() / 2, faded(colour, 0.18f));
+Drawing emblem(Icon icon, QColor iconColor, QColor color) {
+    return {[color, badge = roundBadge(icon, iconColor, color, 0.8)](QPainter& painter, QSizeF size) {
+        fillDisc(painter, centreOf(size), size.height() / 2, faded(color, 0.18f));
         badge.paint(painter, size);
     }};
 }

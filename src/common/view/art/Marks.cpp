@@ -22,17 +22,17 @@ QPainterPath rays(qreal from, qreal to) {
 
 } // namespace
 
-Drawing glyph(Icon icon, QColor colour, qreal size) {
+Drawing glyph(Icon icon, QColor color, qreal size) {
     return {[=](QPainter& painter, QSizeF canvas) {
-        drawIcon(painter, icon, centreOf(canvas), size * canvas.height(), colour);
+        drawIcon(painter, icon, centreOf(canvas), size * canvas.height(), color);
     }};
 }
 
-Drawing roundBadge(Icon icon, QColor iconColour, QColor discColour, qreal diameter) {
+Drawing roundBadge(Icon icon, QColor iconColor, QColor discColor, qreal diameter) {
     return {[=](QPainter& painter, QSizeF size) {
         const qreal across = diameter * size.height();
-        fillDisc(painter, centreOf(size), across / 2, discColour);
-        drawIcon(painter, icon, centreOf(size), 0.54 * across, iconColour);
+        fillDisc(painter, centreOf(size), across / 2, discColor);
+        drawIcon(painter, icon, centreOf(size), 0.54 * across, iconColor);
     }};
 }
 
@@ -46,11 +46,11 @@ Drawing solvedTick() {
     }};
 }
 
-Drawing starStrip(int count, QColor colour) {
+Drawing starStrip(int count, QColor color) {
     return {[=](QPainter& painter, QSizeF size) {
         const qreal pitch = size.width() / count;
         for (int star = 0; star < count; ++star)
-            drawStar(painter, {(star + 0.5) * pitch, size.height() / 2}, 0.9 * size.height(), colour);
+            drawStar(painter, {(star + 0.5) * pitch, size.height() / 2}, 0.9 * size.height(), color);
     }};
 }
 

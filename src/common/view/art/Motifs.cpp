@@ -61,14 +61,14 @@ void drawPadlock(QPainter& painter, QPointF centre, qreal height, QColor metal, 
     fillRounded(painter, {-0.038, 0.13, 0.076, 0.21}, 0.038, keyhole);
 }
 
-void drawStar(QPainter& painter, QPointF centre, qreal width, QColor colour) {
+void drawStar(QPainter& painter, QPointF centre, qreal width, QColor color) {
     QPolygonF corners;
     for (int corner = 0; corner < 10; ++corner)
         corners << polar(corner % 2 == 0 ? 0.46 : 0.225, 36 * corner) + QPointF(0, 0.04);
 
     const LocalFrame frame(painter, centre, width);
-    painter.setPen(roundPen(colour, 0.12));
-    painter.setBrush(colour);
+    painter.setPen(roundPen(color, 0.12));
+    painter.setBrush(color);
     painter.drawPolygon(corners);
 }
 

@@ -14,6 +14,6 @@ enum class Padlock { Shut, Open };
 void drawBulb(QPainter& painter, QPointF centre, qreal height, Bulb bulb);
 void drawPadlock(QPainter& painter, QPointF centre, qreal height, QColor metal, QColor keyhole,
                  Padlock padlock);
-void drawStar(QPainter& painter, QPointF centre, qreal width, QColor colour);
+void drawStar(QPainter& painter, QPointF centre, qreal width, QColor color);
 
 } // namespace tavik::art

@@ -25,17 +25,17 @@ QColor mixed(QColor from, QColor to, float share) {
                             std::lerp(from.blueF(), to.blueF(), share));
 }
 
-QColor lightened(QColor colour, float share) {
-    return mixed(colour, WHITE, share);
+QColor lightened(QColor color, float share) {
+    return mixed(color, WHITE, share);
 }
 
-QColor darkened(QColor colour, float share) {
-    return mixed(colour, Qt::black, share);
+QColor darkened(QColor color, float share) {
+    return mixed(color, Qt::black, share);
 }
 
-QColor faded(QColor colour, float opacity) {
-    colour.setAlphaF(opacity);
-    return colour;
+QColor faded(QColor color, float opacity) {
+    color.setAlphaF(opacity);
+    return color;
 }
 
 qreal wholePixels(qreal thickness) {
@@ -55,8 +55,8 @@ QPointF polar(qreal distance, qreal degrees) {
     return distance * QPointF(std::sin(angle), -std::cos(angle));
 }
 
-QPen roundPen(QColor colour, qreal width) {
-    return {colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+QPen roundPen(QColor color, qreal width) {
+    return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
 QPainterPath lettering(const QString& text) {
@@ -77,46 +77,46 @@ QPainterPath valance(qreal width, qreal sides, qreal middle) {
     return band;
 }
 
-void fillDisc(QPainter& painter, QPointF centre, qreal radius, QColor colour) {
+void fillDisc(QPainter& painter, QPointF centre, qreal radius, QColor color) {
     QPainterPath disc;
     disc.addEllipse(centre, radius, radius);
-    painter.fillPath(disc, colour);
+    painter.fillPath(disc, color);
 }
 
-void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, QColor colour) {
+void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, QColor color) {
     QPainterPath shape;
     shape.addRoundedRect(rect, radius, radius);
-    painter.fillPath(shape, colour);
+    painter.fillPath(shape, color);
 }
 
-void drawIcon(QPainter& painter, Icon icon, QPointF centre, qreal side, QColor colour) {
+void drawIcon(QPainter& painter, Icon icon, QPointF centre, qreal side, QColor color) {
     QFile file(QString(":/icons/%1.svg").arg(icon.name));
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("The icon %s is not embedded", icon.name);
         return;
     }
-    QString style = QString("fill='%1'").arg(colour.name());
+    QString style = QString("fill='%1'").arg(color.name());
     if (icon.weight > 0)
         style += QString(" stroke='%1' stroke-width='%2' stroke-linejoin='round'")
-                     .arg(colour.name())
+                     .arg(color.name())
                      .arg(icon.weight);
     QSvgRenderer(file.readAll().replace(R"(fill="currentColor")", style.toLatin1()))
         .render(&painter, squareAround(centre, side));
 }
 
-void drawLettering(QPainter& painter, const QString& text, QPointF centre, qreal em, QColor colour) {
+void drawLettering(QPainter& painter, const QString& text, QPointF centre, qreal em, QColor color) {
     const QPainterPath outline = lettering(text);
     const LocalFrame frame(painter, centre - em * outline.boundingRect().center(), em);
-    painter.fillPath(outline, colour);
+    painter.fillPath(outline, color);
 }
 
 void drawSparkles(QPainter& painter, std::span<const Sparkle> sparkles) {
     QPainterPath glint(polar(1, 0));
     for (const int tip : {90, 180, 270, 360})
         glint.quadTo(polar(0.2, tip - 45), polar(1, tip));
-    for (const auto& [centre, radius, colour] : sparkles) {
+    for (const auto& [centre, radius, color] : sparkles) {
         const LocalFrame frame(painter, centre, radius);
-        painter.fillPath(glint, colour);
+        painter.fillPath(glint, color);
     }
 }
 

@@ -31,13 +31,13 @@ struct Icon {
 struct Sparkle {
     QPointF centre;
     qreal radius;
-    QColor colour;
+    QColor color;
 };
 
 QColor mixed(QColor from, QColor to, float share);
-QColor lightened(QColor colour, float share);
-QColor darkened(QColor colour, float share);
-QColor faded(QColor colour, float opacity);
+QColor lightened(QColor color, float share);
+QColor darkened(QColor color, float share);
+QColor faded(QColor color, float opacity);
 
 /// Rounds a thickness so that its edges are sharp and it never vanishes.
 qreal wholePixels(qreal thickness);
@@ -45,18 +45,18 @@ QPointF centreOf(QSizeF size);
 QRectF squareAround(QPointF centre, qreal side);
 /// The point at a distance from the origin, turned clockwise from straight up.
 QPointF polar(qreal distance, qreal degrees);
-QPen roundPen(QColor colour, qreal width);
+QPen roundPen(QColor color, qreal width);
 
 /// The outline of a text in the display face, one unit high per em, starting at the origin.
 QPainterPath lettering(const QString& text);
 /// A band from the top edge whose lower edge sags from `sides` to `middle`.
 QPainterPath valance(qreal width, qreal sides, qreal middle);
 
-void fillDisc(QPainter& painter, QPointF centre, qreal radius, QColor colour);
-void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, QColor colour);
-void drawIcon(QPainter& painter, Icon icon, QPointF centre, qreal side, QColor colour);
+void fillDisc(QPainter& painter, QPointF centre, qreal radius, QColor color);
+void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, QColor color);
+void drawIcon(QPainter& painter, Icon icon, QPointF centre, qreal side, QColor color);
 /// Centres the ink of a text, not its line.
-void drawLettering(QPainter& painter, const QString& text, QPointF centre, qreal em, QColor colour);
+void drawLettering(QPainter& painter, const QString& text, QPointF centre, qreal em, QColor color);
 void drawSparkles(QPainter& painter, std::span<const Sparkle> sparkles);
 
 } // namespace tavik::art

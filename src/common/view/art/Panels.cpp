@@ -12,8 +12,8 @@ namespace {
 
 constexpr QColor NOTE_YELLOW{0xFF, 0xF3, 0xC9};
 
-Slab cardSlab(const QRectF& bounds, QColor colour) {
-    return {bounds, colour, 0.052 * bounds.width(), 0.014 * bounds.width()};
+Slab cardSlab(const QRectF& bounds, QColor color) {
+    return {bounds, color, 0.052 * bounds.width(), 0.014 * bounds.width()};
 }
 
 /// Water across a unit square: one swell and one trough between the levels of its two ends.
@@ -29,9 +29,9 @@ QPainterPath wave(qreal left, qreal swell, qreal right) {
 
 } // namespace
 
-Drawing wash(QColor colour) {
-    return {.paint = [=](QPainter& painter, QSizeF size) { painter.fillRect(QRectF({}, size), colour); },
-            .opaque = colour.alpha() == 255};
+Drawing wash(QColor color) {
+    return {.paint = [=](QPainter& painter, QSizeF size) { painter.fillRect(QRectF({}, size), color); },
+            .opaque = color.alpha() == 255};
 }
 
 Drawing fade(QColor top, QColor bottom) {
@@ -51,10 +51,10 @@ Drawing headerBar() {
     return {.paint = paint, .opaque = true};
 }
 
-Drawing counterTab(QColor colour, Icon icon) {
+Drawing counterTab(QColor color, Icon icon) {
     return {[=](QPainter& painter, QSizeF size) {
         const qreal radius = 0.22 * size.height();
-        const Slab tab{QRectF({}, size).adjusted(0, -2 * radius, radius, 0), colour, radius,
+        const Slab tab{QRectF({}, size).adjusted(0, -2 * radius, radius, 0), color, radius,
                        0.05 * size.height()};
         tab.paint(painter);
         drawIcon(painter, icon, {0.215 * size.width(), 0.48 * size.height()}, 0.26 * size.width(), SUN);
@@ -140,17 +140,17 @@ Drawing clueNote() {
             }};
 }
 
-Drawing openPackCard(QColor colour, int number) {
+Drawing openPackCard(QColor color, int number) {
     return {[=](QPainter& painter, QSizeF size) {
-        const Slab card = cardSlab({{}, size}, colour);
+        const Slab card = cardSlab({{}, size}, color);
         card.paint(painter);
 
         const LocalFrame medallion(painter, {0.19 * size.width(), card.face().center().y()},
                                    0.14 * size.width());
         fillDisc(painter, {}, 1, faded(WHITE, 0.18f));
-        fillDisc(painter, {0, 0.06}, 0.78, darkened(colour, 0.2f));
+        fillDisc(painter, {0, 0.06}, 0.78, darkened(color, 0.2f));
         fillDisc(painter, {}, 0.78, WHITE);
-        drawLettering(painter, QString::number(number), {}, 1.15, colour);
+        drawLettering(painter, QString::number(number), {}, 1.15, color);
     }};
 }
 
@@ -164,18 +164,18 @@ Drawing lockedPackCard() {
     }};
 }
 
-Drawing progressTrack(QColor cardColour) {
+Drawing progressTrack(QColor cardColor) {
     return {[=](QPainter& painter, QSizeF size) {
-        fillRounded(painter, {{}, size}, size.height() / 2, darkened(cardColour, 0.55f));
+        fillRounded(painter, {{}, size}, size.height() / 2, darkened(cardColor, 0.55f));
     }};
 }
 
-Drawing progressFill(QColor colour) {
+Drawing progressFill(QColor color) {
     return {[=](QPainter& painter, QSizeF size) {
         // The track shows all around the fill, which sets it apart from a card of the same hue.
         const qreal inset = wholePixels(0.09 * size.height());
         const QRectF pill = QRectF({}, size).adjusted(inset, inset, -inset, -inset);
-        fillRounded(painter, pill, pill.height() / 2, colour);
+        fillRounded(painter, pill, pill.height() / 2, color);
     }};
 }
 

@@ -6,12 +6,12 @@
 /// The surfaces that texts and buttons lie on.
 namespace tavik::art {
 
-Drawing wash(QColor colour);
+Drawing wash(QColor color);
 Drawing fade(QColor top, QColor bottom);
 
 Drawing headerBar();
 /// A tab for the header's right corner, with room for a number beside its icon.
-Drawing counterTab(QColor colour, Icon icon);
+Drawing counterTab(QColor color, Icon icon);
 Drawing wavesFooter();
 Drawing solvedFooter();
 
@@ -21,9 +21,9 @@ Drawing outOfHintsCard();
 /// Its content is the place for the clue.
 Drawing clueNote();
 
-Drawing openPackCard(QColor colour, int number);
+Drawing openPackCard(QColor color, int number);
 Drawing lockedPackCard();
-Drawing progressTrack(QColor cardColour);
-Drawing progressFill(QColor colour);
+Drawing progressTrack(QColor cardColor);
+Drawing progressFill(QColor color);
 
 } // namespace tavik::art

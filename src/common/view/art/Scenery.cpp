@@ -16,19 +16,19 @@ constexpr qreal GLOBE_RADIUS = 0.6;
 
 /// Pennants on a cord that hangs from the top corners.
 void drawBunting(QPainter& painter, qreal sag, qreal length) {
-    constexpr std::array COLOURS{SUN, CORAL, WHITE, AQUA, LILAC};
+    constexpr std::array COLORS{SUN, CORAL, WHITE, AQUA, LILAC};
     constexpr int PENNANTS = 11;
     QPainterPath cord({-0.01, -0.002});
     cord.quadTo(0.5, 2 * sag, 1.01, -0.002);
 
     for (int i = 0; i < PENNANTS; ++i) {
         const qreal along = (i + 0.6) / (PENNANTS + 0.2);
-        const QColor colour = COLOURS[i % COLOURS.size()];
+        const QColor color = COLORS[i % COLORS.size()];
         const LocalFrame frame(painter, cord.pointAtPercent(along), length, -cord.angleAtPercent(along));
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
+        painter.setBrush(color);
         painter.drawPolygon(QPolygonF({{-0.46, 0}, {0.46, 0}, {0, 1}}));
-        painter.setBrush(mixed(colour, INK, 0.12f));
+        painter.setBrush(mixed(color, INK, 0.12f));
         painter.drawPolygon(QPolygonF({{0, 0}, {0.46, 0}, {0, 1}}));
     }
     painter.strokePath(cord, roundPen(STEEL, 0.004));
@@ -43,9 +43,9 @@ void drawLogo(QPainter& painter, qreal baseline) {
     const qreal em = WIDTH / extent.width();
 
     const LocalFrame frame(painter, {0.5 - em * extent.center().x(), baseline}, em);
-    for (const auto& [word, colour] : {std::pair{first, WHITE}, std::pair{second, SUN}}) {
+    for (const auto& [word, color] : {std::pair{first, WHITE}, std::pair{second, SUN}}) {
         painter.fillPath(word.translated(0, 0.055), darkened(INK, 0.45f));
-        painter.fillPath(word, colour);
+        painter.fillPath(word, color);
     }
 }
 
@@ -61,11 +61,11 @@ void drawMasthead(QPainter& painter, qreal bottom) {
 }
 
 void drawCloud(QPainter& painter, QPointF base, qreal width) {
-    const QColor colour = mixed(PAPER, MIST, 0.4f);
+    const QColor color = mixed(PAPER, MIST, 0.4f);
     const LocalFrame frame(painter, base, width);
-    fillRounded(painter, {-0.5, -0.26, 1, 0.26}, 0.13, colour);
-    fillDisc(painter, {-0.14, -0.28}, 0.22, colour);
-    fillDisc(painter, {0.17, -0.24}, 0.16, colour);
+    fillRounded(painter, {-0.5, -0.26, 1, 0.26}, 0.13, color);
+    fillDisc(painter, {-0.14, -0.28}, 0.22, color);
+    fillDisc(painter, {0.17, -0.24}, 0.16, color);
 }
 
 /// A pole of unit height that stands on the origin.

@@ -8,22 +8,22 @@ namespace tavik::art {
 namespace {
 
 /// Light colours turn muddy when merely darkened, so they have shades of their own.
-QColor shadeOf(QColor colour) {
-    if (colour == WHITE)
+QColor shadeOf(QColor color) {
+    if (color == WHITE)
         return mixed(MIST, STEEL, 0.45f);
-    if (colour.lightnessF() > 0.55f)
-        return darkened(mixed(colour, AMBER, 0.6f), 0.14f);
-    return darkened(colour, 0.26f);
+    if (color.lightnessF() > 0.55f)
+        return darkened(mixed(color, AMBER, 0.6f), 0.14f);
+    return darkened(color, 0.26f);
 }
 
-QColor inState(QColor colour, ButtonState state) {
+QColor inState(QColor color, ButtonState state) {
     switch (state) {
     case ButtonState::Up:
-        return colour;
+        return color;
     case ButtonState::Down:
-        return mixed(colour, shadeOf(colour), 0.2f);
+        return mixed(color, shadeOf(color), 0.2f);
     case ButtonState::Over:
-        return lightened(colour, 0.15f);
+        return lightened(color, 0.15f);
     }
     Q_UNREACHABLE();
 }
@@ -38,13 +38,13 @@ QRectF Slab::face() const {
 
 void Slab::paint(QPainter& painter) const {
     // A white face needs an outline to stand out from paper; the body shows around it.
-    const qreal rim = colour == WHITE ? wholePixels(lip / 6) : 0;
+    const qreal rim = color == WHITE ? wholePixels(lip / 6) : 0;
     const QRectF top = face();
-    const QColor shade = lightened(shadeOf(colour), state == ButtonState::Over ? 0.15f : 0);
+    const QColor shade = lightened(shadeOf(color), state == ButtonState::Over ? 0.15f : 0);
     // Without a rim the body starts lower, or it would darken the face's antialiased corners.
     const QRectF body(top.topLeft() + QPointF(0, rim > 0 ? 0 : lip), bounds.bottomRight());
     fillRounded(painter, body, radius, shade);
-    fillRounded(painter, top.adjusted(rim, rim, -rim, 0), radius - rim, inState(colour, state));
+    fillRounded(painter, top.adjusted(rim, rim, -rim, 0), radius - rim, inState(color, state));
 }
 
 } // namespace tavik::art

@@ -12,7 +12,7 @@ enum class ButtonState { Up, Down, Over };
 /// A rounded face on a darker lip: the body of every button and card. Lengths are in device pixels.
 struct Slab {
     QRectF bounds;
-    QColor colour;
+    QColor color;
     qreal radius;
     qreal lip;
     ButtonState state = ButtonState::Up;
