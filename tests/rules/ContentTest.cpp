@@ -1,5 +1,5 @@
 #include "ImageData.h"
-#include "common/utilities/ContentWalk.h"
+#include "common/model/ContentWalk.h"
 #include "common/utilities/InputXmlParser.h"
 #include "common/utilities/LevelKey.h"
 #include "common/utilities/StringLocaliserUtility.h"

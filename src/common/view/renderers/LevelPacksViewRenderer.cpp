@@ -2,7 +2,7 @@
 
 #include "common/utilities/StringLocaliserUtility.h"
 #include "common/view/builders/ImageFactory.h"
-#include "common/view/components/Shake.h"
+#include "common/view/builders/Shake.h"
 #include "common/view/constants/ResourceStrings.h"
 #include "common/view/renderers/LevelPackProgressBar.h"
 #include "common/view/skins/ScreenSkins.h"

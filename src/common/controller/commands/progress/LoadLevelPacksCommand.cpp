@@ -1,6 +1,6 @@
 #include "common/controller/commands/progress/LoadLevelPacksCommand.h"
 
-#include "common/utilities/ContentWalk.h"
+#include "common/model/ContentWalk.h"
 #include "vos/ConfigVO.h"
 
 #include <algorithm>

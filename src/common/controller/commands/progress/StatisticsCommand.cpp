@@ -1,7 +1,7 @@
 #include "common/controller/commands/progress/StatisticsCommand.h"
 
+#include "common/model/ContentWalk.h"
 #include "common/utilities/Arithmetic.h"
-#include "common/utilities/ContentWalk.h"
 #include "common/utilities/DateText.h"
 
 #include <QtMath>

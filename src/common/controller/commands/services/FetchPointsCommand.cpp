@@ -1,6 +1,6 @@
 #include "common/controller/commands/services/FetchPointsCommand.h"
 
-#include "common/utilities/ContentWalk.h"
+#include "common/model/ContentWalk.h"
 
 namespace tavik {
 

@@ -1,6 +1,6 @@
 #include "common/controller/commands/storage/LoadGameDataCommand.h"
 
-#include "common/utilities/ContentWalk.h"
+#include "common/model/ContentWalk.h"
 #include "common/utilities/LevelKey.h"
 #include "vos/ConfigVO.h"
 

@@ -6,7 +6,7 @@
 #include "common/model/LevelModel.h"
 #include "common/utilities/StringLocaliserUtility.h"
 #include "common/view/builders/ImageFactory.h"
-#include "common/view/components/Shake.h"
+#include "common/view/builders/Shake.h"
 #include "common/view/components/screens/IAPView.h"
 
 namespace tavik {

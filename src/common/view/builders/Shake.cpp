@@ -1,4 +1,4 @@
-#include "common/view/components/Shake.h"
+#include "common/view/builders/Shake.h"
 
 #include "common/view/builders/Metric.h"
 #include "platform/ui/Timeline.h"

@@ -1,4 +1,4 @@
-#include "common/utilities/ContentWalk.h"
+#include "common/model/ContentWalk.h"
 
 #include <algorithm>
 #include <iterator>
