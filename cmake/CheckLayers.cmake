@@ -2,9 +2,9 @@
 # before every build: cmake -P cmake/CheckLayers.cmake
 #
 # The layers are those of src/Layers.cmake: a layer may include its own files and those of the layers that
-# it links, at any depth. The build holds most of that line by itself. This also catches the includes that
-# the compiler finds beside the including file: those of the files at the top of src/, and those that
-# climb with "..".
+# it links, at any depth. The build holds most of that line by itself; this also catches what the compiler
+# finds all the same: a file beside the including one (for every file at the top of src/, and through
+# ".."), and a Qt header named with its module (<QtGui/QColor>), which Qt Core's include folder holds.
 #
 # For the cycles, each file at the top of src/ is a folder of its own. Below, a folder counts together
 # with its subfolders from the first one down that holds files, as common/view/components with screens/.
@@ -79,9 +79,15 @@ foreach(file IN LISTS all_files)
     set(layer ${layer_of_${file}})
     folder_of(${file} from)
     list(APPEND folders ${from})
-    file(STRINGS ${src}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS ${src}/${file} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)
-        string(REGEX REPLACE ".*include[ \t]*\"([^\"]+)\".*" "\\1" name "${line}")
+        if(line MATCHES "include[ \t]*[<\"](Qt[A-Za-z]+/[^>\"]+)")
+            list(APPEND faults "${file} includes ${CMAKE_MATCH_1}: name it bare, so that it needs its module")
+        endif()
+        if(NOT line MATCHES "include[ \t]*\"([^\"]+)\"")
+            continue()
+        endif()
+        set(name ${CMAKE_MATCH_1})
         resolve(${file} ${name} included)
         if(NOT included)
             continue()

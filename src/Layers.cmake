@@ -1,6 +1,6 @@
 # The layers of src/, lowest first: the files that each holds, as globs below src/, and the layers and Qt
-# modules that it links. The build makes a library of each (an executable for the last); cmake/CheckLayers.cmake
-# checks every include against the same table.
+# modules that it links. The build makes a library of each, and an executable of the last;
+# cmake/CheckLayers.cmake checks every include against the same table.
 
 set(TAVIK_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
