@@ -51,6 +51,11 @@ void StagePlayer::tapAt(QPointF stagePoint) const {
     settle();
 }
 
+void StagePlayer::doubleTapAt(QPointF stagePoint) const {
+    QTest::mouseDClick(stage.windowHandle(), Qt::LeftButton, {}, inWindow(stagePoint));
+    settle();
+}
+
 void StagePlayer::press(QPointF stagePoint) const {
     QTest::mousePress(stage.windowHandle(), Qt::LeftButton, {}, inWindow(stagePoint));
 }

@@ -203,6 +203,44 @@ TEST_F(StageTest, NoQuickSecondTapIsLost) {
     EXPECT_THAT(board.taps, ElementsAre("0", "0", "left", "right"));
 }
 
+TEST_F(StageTest, ATapThatChangesTheSceneEndsItsGesture) {
+    stage.navigator().pushView<Page>({"a"});
+    stage.navigator().pushView<Page>({"b"});
+    stage.navigator().pushView<Page>({"c"});
+    player.settle();
+    lifecycle.clear();
+    player.doubleTapAt({10, 10});
+    EXPECT_THAT(lifecycle, testing::Contains("b active"));
+    EXPECT_THAT(lifecycle, testing::Not(testing::Contains("b removing")));
+    stage.navigator().popView();
+
+    const Board& board = showBoard();
+    auto& cover = createPopUp<PopUp>(QRectF(0, 0, 480, 200));
+    cover.keepFor(board);
+    cover.onTap([&cover] { cover.close(); });
+    QObject::connect(&player.part("left"), &Element::tapped, &cover, &PopUp::open);
+    QObject::connect(&player.part("right"), &Element::tapped, &stage, &Stage::noteSceneChange);
+
+    player.doubleTapAt({50, 50});
+    EXPECT_TRUE(cover.isOpen()) << "the second press closed the pop-up that the first opened";
+    player.tapAt({50, 50});
+    EXPECT_FALSE(cover.isOpen()) << "a later tap counts";
+
+    // A tap on the right key changes the scene while a finger rests on a row, and is tapped again at
+    // once. Only a third finger, elsewhere, taps something.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto touch = [&] { return QTest::touchEvent(stage.windowHandle(), screen.get()); };
+    touch().press(0, {50, 410});
+    touch().stationary(0).press(1, {400, 50});
+    touch().stationary(0).release(1, {400, 50});
+    touch().stationary(0).press(2, {402, 52});
+    touch().stationary(0).release(2, {402, 52});
+    touch().release(0, {50, 410});
+    touch().press(3, {50, 510});
+    touch().release(3, {50, 510});
+    EXPECT_THAT(board.taps, ElementsAre("left", "right", "4"));
+}
+
 TEST_F(StageTest, AResizedWindowScalesTheStageAndRendersAtItsPixels) {
     Board& board = showBoard();
     QList<QSizeF> canvases;

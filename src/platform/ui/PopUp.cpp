@@ -1,5 +1,7 @@
 #include "platform/ui/PopUp.h"
 
+#include "platform/ui/Stage.h"
+
 namespace tavik {
 
 PopUp::PopUp(const QRectF& geometry) : Element(geometry) {
@@ -9,6 +11,7 @@ PopUp::PopUp(const QRectF& geometry) : Element(geometry) {
 void PopUp::open() {
     setZValue(parentItem()->childItems().constLast()->zValue() + 1);
     show();
+    Stage::getInstance().noteSceneChange();
 }
 
 void PopUp::close(bool commit, int data) {
@@ -18,6 +21,7 @@ void PopUp::close(bool commit, int data) {
         hide();
     else
         dismiss();
+    Stage::getInstance().noteSceneChange();
     emit closed(commit, data);
 }
 

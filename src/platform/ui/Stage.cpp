@@ -12,7 +12,7 @@ namespace tavik {
 
 namespace {
 
-constexpr int MOUSE = -1;           // Fingers are numbered from 0.
+constexpr int MOUSE = TapRecogniser::MOUSE;
 constexpr qreal WHEEL_NOTCH = 0.22; // Of the stage's width.
 
 } // namespace
@@ -26,6 +26,7 @@ Stage::Stage(QSize windowSize, const QColor& bandColor)
     display.setItemIndexMethod(QGraphicsScene::NoIndex);
     display.setSceneRect(area());
     display.addItem(&root);
+    connect(&views, &Navigator::viewActivated, this, &Stage::noteSceneChange);
 
     setScene(&display);
     setInteractive(false);

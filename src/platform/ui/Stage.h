@@ -38,6 +38,9 @@ public:
     PopUp* topPopUp() const;
 
     Element* inputTargetAt(QPointF stagePoint) const;
+    /// What lies under the pointers has changed as a whole, so the gestures under way end there. The
+    /// navigator and the pop-ups say so themselves; a screen does when it changes its mode.
+    void noteSceneChange() { recogniser.sceneChanged(); }
 
     /// While something from outside covers the application, it counts as inactive.
     void setCovered(bool covered);

@@ -4,6 +4,8 @@
 #include <QLineF>
 #include <QStyleHints>
 
+#include <algorithm>
+
 namespace tavik {
 
 namespace {
@@ -20,6 +22,8 @@ void show(Element* element, Element::PointerState state) {
 void TapRecogniser::press(int pointer, const Point& point) {
     abandon(pointer);
     endHover();
+    if (isSecondPressAfterChange(pointer, point))
+        return; // Its gesture has ended, and it goes nowhere until it lifts.
     Element* target = inputTargetAt(point.onStage);
     Scroller* scroller = Scroller::around(target);
     if (scroller && scroller->isDragged())
@@ -72,6 +76,8 @@ void TapRecogniser::release(int pointer, const Point& point) {
 
     if (gesture.scroller && gesture.isDrag)
         gesture.scroller->handleDrag(QScroller::InputRelease, point.onStage, point.milliseconds);
+    else // Before the tap, which may change the scene.
+        recentTaps.push_back({gesture.origin, pointer == MOUSE});
     show(gesture.target, Away);
     if (gesture.target && inputTargetAt(point.onStage) == gesture.target)
         emit gesture.target->tapped();
@@ -81,6 +87,29 @@ void TapRecogniser::cancel() {
     while (!gestures.empty())
         abandon(gestures.begin()->first);
     endHover();
+}
+
+void TapRecogniser::sceneChanged() {
+    for (Start& tap : recentTaps)
+        tap.isFollowedByChange = true;
+    cancel();
+}
+
+/// Measures as the platform does when it tells a double click: from press to press, by each kind of
+/// pointer's own interval and distance.
+bool TapRecogniser::isSecondPressAfterChange(int pointer, const Point& point) {
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    const bool isMouse = pointer == MOUSE;
+    const qreal reach = isMouse ? hints.mouseDoubleClickDistance() : hints.touchDoubleTapDistance();
+    std::erase_if(recentTaps, [&](const Start& tap) {
+        const qint64 elapsed = point.milliseconds - tap.point.milliseconds;
+        return tap.isMouse == isMouse && (elapsed < 0 || elapsed >= hints.mouseDoubleClickInterval());
+    });
+    return std::ranges::any_of(recentTaps, [&](const Start& tap) {
+        const QPointF offset = point.onScreen - tap.point.onScreen;
+        return tap.isMouse == isMouse && tap.isFollowedByChange && qAbs(offset.x()) <= reach &&
+               qAbs(offset.y()) <= reach;
+    });
 }
 
 void TapRecogniser::abandon(int pointer) {

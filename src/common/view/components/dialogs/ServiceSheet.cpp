@@ -3,6 +3,7 @@
 #include "common/view/builders/ImageFactory.h"
 #include "common/view/constants/Sounds.h"
 #include "common/view/skins/DialogSkins.h"
+#include "platform/ui/Stage.h"
 
 namespace tavik {
 
@@ -77,6 +78,8 @@ bool ServiceSheet::handleKey(int key) {
 void ServiceSheet::fitCard() {
     column.arrange();
     card.setGeometry(centredInApplication(column.width(), column.height()));
+    if (isOpen()) // Its buttons have moved.
+        Stage::getInstance().noteSceneChange();
 }
 
 } // namespace tavik

@@ -4,6 +4,7 @@
 #include "common/view/builders/ImageFactory.h"
 #include "common/view/constants/Sounds.h"
 #include "common/view/skins/GameplaySkins.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/Timeline.h"
 #include "vos/ConfigVO.h"
 
@@ -41,7 +42,8 @@ AnswerSpace::AnswerSpace()
     placeholderControlButton.centreHorizontally();
     placeholderControlButton.setY(TOP_INSET - CANCEL_GAP - placeholderControlButton.height());
     placeholderControlButton.onTap([this] { cleanShowLetterHintItems(); });
-    cleanShowLetterHintItems();
+    placeholders.column.hide();
+    placeholderControlButton.hide();
 }
 
 qreal AnswerSpace::topInset() {
@@ -123,6 +125,7 @@ void AnswerSpace::displayShowLetterPlaceholders() {
     placeholders.column.arrange();
     placeholders.column.show();
     placeholderControlButton.show();
+    Stage::getInstance().noteSceneChange();
 }
 
 void AnswerSpace::addPlaceholder(LineBreak::Place place, const Element& beneath) {
@@ -138,6 +141,8 @@ void AnswerSpace::addPlaceholder(LineBreak::Place place, const Element& beneath)
 }
 
 void AnswerSpace::cleanShowLetterHintItems() {
+    if (placeholders.column.isVisibleTo(this))
+        Stage::getInstance().noteSceneChange();
     placeholders.column.hide();
     placeholderControlButton.hide();
     for (Group* row : placeholders.rows)
