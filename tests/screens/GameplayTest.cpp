@@ -281,19 +281,32 @@ TEST_F(GameplayTest, ThePictureEnlargesOverItsOwnMask) {
     }
 }
 
-TEST_F(GameplayTest, TheLevelUpNoticeCoversTheSolveAndOutlivesItsScreen) {
-    startWith(9, 300);
-    game->openLevel(0, 9);
-    game->type("SPAIN");
-    EXPECT_EQ(game->text("txtSummary"), "You passed Level 1");
-    EXPECT_THAT(game->text("txtDescription").toStdString(), testing::HasSubstr(" 2 "));
-    EXPECT_TRUE(game->sees("congratsLabel"));
-    EXPECT_EQ(saved().hintsCount, 303);
+TEST_F(GameplayTest, TheLevelUpNoticeCoversTheSolveAndBackClosesItAsContinueDoes) {
+    const std::pair<const char*, std::function<void()>> closers[] = {
+        {"Continue", [&] { game->tap("btnContinue"); }},
+        {"Back in mid-animation", [&] { game->back(); }},
+        {"Back", [&] { game->wait(3), game->back(); }},
+    };
+    for (const auto& [closer, close] : closers) {
+        SCOPED_TRACE(closer);
+        if (game)
+            game->bus.send(SettingsEvent{SettingsEvent::RESET_GAME_DATA});
+        startWith(9, 300);
+        game->openLevel(0, 9);
+        game->type("SPAIN");
+        EXPECT_EQ(game->text("txtSummary"), "You passed Level 1");
+        EXPECT_THAT(game->text("txtDescription").toStdString(), testing::HasSubstr(" 2 "));
+        EXPECT_TRUE(game->sees("congratsLabel") && game->isAnimating());
 
-    game->back();
-    EXPECT_TRUE(game->isOn<LevelPackView>());
-    game->tap("btnContinue");
-    EXPECT_EQ(game->stage.topPopUp(), nullptr);
+        close();
+        EXPECT_EQ(game->stage.topPopUp(), nullptr);
+        EXPECT_TRUE(game->isOn<Gameplay>());
+        game->wait(3);
+        EXPECT_TRUE(game->sees("previousButton"));
+        EXPECT_EQ(saved().hintsCount, 303);
+        game->back();
+        EXPECT_TRUE(game->isOn<LevelPackView>());
+    }
 }
 
 TEST_F(GameplayTest, PreviousAndNextReplaceTheScreenEvenWhenTappedTwiceInARow) {

@@ -60,4 +60,11 @@ FullScreenDialogBox::FullScreenDialogBox()
     bkgPopup.onTap([this] { close(false); });
 }
 
+bool FullScreenDialogBox::handleKey(int key) {
+    if (key != Qt::Key_Back)
+        return false;
+    close(true);
+    return true;
+}
+
 } // namespace tavik

@@ -5,12 +5,15 @@
 
 namespace tavik {
 
-/// A notice as large as the application. Its button closes it with commit, any other tap without.
+/// A notice as large as the application. Its button and the back key close it with commit, any other
+/// tap without.
 class FullScreenDialogBox : public PopUp {
     Q_OBJECT
 
 public:
     FullScreenDialogBox();
+
+    bool handleKey(int key) override;
 
     void setTitleText(const QString& text) { txtTitle.setText(text); }
     void setSummaryText(const QString& text) { txtSummary.setText(text); }
