@@ -169,6 +169,26 @@ TEST_F(NavigationTest, OnlyOkInTheExitBoxEndsTheGame) {
     EXPECT_TRUE(runtime.hasExited);
 }
 
+TEST_F(NavigationTest, TheExitBoxDimsWhateverLiesBeneathIt) {
+    start();
+    auto& beneath = createPopUp<PopUp>(QRectF(0, 0, 480, 100));
+    beneath.setBackground(Qt::white);
+    beneath.open();
+    const auto shades = [&] {
+        const QImage shown = game->stage.grab().toImage();
+        return std::pair{shown.pixelColor(game->inWindow({5, 5})),
+                         shown.pixelColor(game->inWindow({5, 700}))};
+    };
+    const auto [popUp, screen] = shades();
+    ASSERT_EQ(popUp, Qt::white);
+
+    game->back();
+    ASSERT_TRUE(game->sees("exitConfirmationOkButton"));
+    const auto [dimmedPopUp, dimmedScreen] = shades();
+    EXPECT_LT(dimmedPopUp.lightness(), 0.6 * popUp.lightness());
+    EXPECT_LT(dimmedScreen.lightness(), 0.6 * screen.lightness());
+}
+
 } // namespace
 
 } // namespace tavik

@@ -1,6 +1,7 @@
 #include "common/view/components/dialogs/ExitConfirmDialogBox.h"
 
 #include "common/utilities/StringLocaliserUtility.h"
+#include "common/view/builders/ImageFactory.h"
 
 namespace tavik {
 
@@ -16,6 +17,9 @@ ExitConfirmDialogBox::ExitConfirmDialogBox()
     const Choice ok{"exitConfirmationOkButton", ExitOkButtonSkin, localised("homeScreen.exit"), true};
     const Choice cancel{"exitConfirmationCancelButton", ExitCancelButtonSkin, localised("dialog.cancel")};
     addButtons(ROW, {ok, cancel});
+    add<Picture>("exitConfirmMask", ImageFactory::getImageClass("IMG_BKG_POPUP_MASK"),
+                 applicationArea().translated(-pos()))
+        .stackBefore(elements().front());
 }
 
 } // namespace tavik

@@ -4,7 +4,7 @@
 
 namespace tavik {
 
-/// Asks before the application ends.
+/// Asks before the application ends. It brings its own mask, which dims whatever lies beneath it.
 class ExitConfirmDialogBox : public DialogBox {
     Q_OBJECT
 

@@ -80,10 +80,12 @@ void HomeView::showExitConfirmDialogBox() {
     if (!exitConfirmDialogBox) {
         exitConfirmDialogBox = &createPopUp<ExitConfirmDialogBox>();
         exitConfirmDialogBox->keepFor(*this);
+        connect(exitConfirmDialogBox, &PopUp::closed, this, [](bool commit) {
+            if (commit)
+                Runtime::getInstance().exit();
+        });
     }
-    auto& exitConfirmMask = add<PopUpMask>("exitConfirmMask");
-    exitConfirmMask.open(*exitConfirmDialogBox, [](int) { Runtime::getInstance().exit(); });
-    connect(exitConfirmDialogBox, &PopUp::closed, &exitConfirmMask, &Element::dismiss);
+    exitConfirmDialogBox->open();
 }
 
 } // namespace tavik

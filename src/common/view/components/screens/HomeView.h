@@ -2,7 +2,6 @@
 
 #include "common/view/components/Screen.h"
 #include "common/view/components/dialogs/ExitConfirmDialogBox.h"
-#include "common/view/components/dialogs/PopUpMask.h"
 
 namespace tavik {
 
