@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleHints>
 #include <QTest>
 
 namespace tavik {
@@ -226,12 +227,13 @@ TEST_F(StageTest, ATapThatChangesTheSceneEndsItsGesture) {
     player.tapAt({50, 50});
     EXPECT_FALSE(cover.isOpen()) << "a later tap counts";
 
-    // A tap on the right key changes the scene while a finger rests on a row, and is tapped again at
-    // once. Only a third finger, elsewhere, taps something.
+    // A long tap on the right key changes the scene as it lifts, while a finger rests on a row, and it is
+    // tapped again at once. Only a fourth finger, elsewhere, taps something.
     const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     const auto touch = [&] { return QTest::touchEvent(stage.windowHandle(), screen.get()); };
     touch().press(0, {50, 410});
     touch().stationary(0).press(1, {400, 50});
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     touch().stationary(0).release(1, {400, 50});
     touch().stationary(0).press(2, {402, 52});
     touch().stationary(0).release(2, {402, 52});

@@ -77,7 +77,7 @@ void TapRecogniser::release(int pointer, const Point& point) {
     if (gesture.scroller && gesture.isDrag)
         gesture.scroller->handleDrag(QScroller::InputRelease, point.onStage, point.milliseconds);
     else // Before the tap, which may change the scene.
-        recentTaps.push_back({gesture.origin, pointer == MOUSE});
+        recentTaps.push_back({point, pointer == MOUSE});
     show(gesture.target, Away);
     if (gesture.target && inputTargetAt(point.onStage) == gesture.target)
         emit gesture.target->tapped();
@@ -90,23 +90,23 @@ void TapRecogniser::cancel() {
 }
 
 void TapRecogniser::sceneChanged() {
-    for (Start& tap : recentTaps)
+    for (RecentTap& tap : recentTaps)
         tap.isFollowedByChange = true;
     cancel();
 }
 
-/// Measures as the platform does when it tells a double click: from press to press, by each kind of
-/// pointer's own interval and distance.
+/// A press counts as the second of a double tap within the platform's double-click time and distance,
+/// each kind of pointer by its own, counted from where and when the tap that changed the scene lifted.
 bool TapRecogniser::isSecondPressAfterChange(int pointer, const Point& point) {
     const QStyleHints& hints = *QGuiApplication::styleHints();
     const bool isMouse = pointer == MOUSE;
     const qreal reach = isMouse ? hints.mouseDoubleClickDistance() : hints.touchDoubleTapDistance();
-    std::erase_if(recentTaps, [&](const Start& tap) {
-        const qint64 elapsed = point.milliseconds - tap.point.milliseconds;
+    std::erase_if(recentTaps, [&](const RecentTap& tap) {
+        const qint64 elapsed = point.milliseconds - tap.end.milliseconds;
         return tap.isMouse == isMouse && (elapsed < 0 || elapsed >= hints.mouseDoubleClickInterval());
     });
-    return std::ranges::any_of(recentTaps, [&](const Start& tap) {
-        const QPointF offset = point.onScreen - tap.point.onScreen;
+    return std::ranges::any_of(recentTaps, [&](const RecentTap& tap) {
+        const QPointF offset = point.onScreen - tap.end.onScreen;
         return tap.isMouse == isMouse && tap.isFollowedByChange && qAbs(offset.x()) <= reach &&
                qAbs(offset.y()) <= reach;
     });

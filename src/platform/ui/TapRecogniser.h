@@ -49,9 +49,9 @@ private:
         bool isDrag = false;
     };
 
-    /// Where and when a recent gesture began, as a double tap measures it.
-    struct Start {
-        Point point;
+    /// Where and when a recent tap lifted.
+    struct RecentTap {
+        Point end;
         bool isMouse = false;
         bool isFollowedByChange = false;
     };
@@ -62,7 +62,7 @@ private:
 
     std::function<Element*(QPointF)> inputTargetAt;
     std::map<int, Gesture> gestures;
-    std::vector<Start> recentTaps;
+    std::vector<RecentTap> recentTaps;
     QPointer<Element> hovered;
 };
 
