@@ -43,7 +43,6 @@ public:
     void tap(const QString& name, int index = 0) const { tap(part(name, index)); }
     void tapAt(QPointF stagePoint) const;
     /// Two clicks as quick as a double click, with nothing done between them.
-    void doubleTap(const QString& name, int index = 0) const { doubleTapAt(centreOf(part(name, index))); }
     void doubleTapAt(QPointF stagePoint) const;
     void press(QPointF stagePoint) const;
     void moveTo(QPointF stagePoint, int afterMilliseconds = 10) const;

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <span>
+
 namespace tavik {
 
 namespace {
@@ -52,22 +54,24 @@ protected:
         return seen + world.calls + runtime.opened + QStringList{runtime.hasExited ? "exited" : ""};
     }
 
-    /// The tap changes the scene, and a double tap does no more than it.
-    void expectTheSecondPressToGoNowhere(const Case& tap) {
-        SCOPED_TRACE(tap.part);
-        const auto point = [&] {
-            const Element& part = game->part(tap.part);
-            return game->centreOf(part) + QPointF(0, tap.below * part.height());
-        };
-        tap.setUp();
-        const QStringList before = state();
-        game->tapAt(point());
-        const QStringList once = state();
-        ASSERT_NE(once, before);
+    /// Each tap changes the scene, and a double tap does no more than it.
+    void expectTheSecondPressesToGoNowhere(std::span<const Case> taps) {
+        for (int index = 0; const Case& tap : taps) {
+            SCOPED_TRACE(std::to_string(index++) + ": " + tap.part);
+            const auto point = [&] {
+                const Element& part = game->part(tap.part);
+                return game->centreOf(part) + QPointF(0, tap.below * part.height());
+            };
+            tap.setUp();
+            const QStringList before = state();
+            game->tapAt(point());
+            const QStringList once = state();
+            ASSERT_NE(once, before);
 
-        tap.setUp();
-        game->doubleTapAt(point());
-        EXPECT_EQ(state(), once);
+            tap.setUp();
+            game->doubleTapAt(point());
+            EXPECT_EQ(state(), once);
+        }
     }
 
     /// Fingers on the keypad, each lifting before the next comes down.
@@ -90,8 +94,7 @@ TEST_P(DoubleTapTest, OnTheWayIntoALevelOrOutOfTheGameOpensOneScreenAtATime) {
         {"exitConfirmationCancelButton", [&] { startAfresh(), game->back(); }},
         {"exitConfirmationOkButton", [&] { startAfresh(), game->back(); }},
     };
-    for (const Case& tap : taps)
-        expectTheSecondPressToGoNowhere(tap);
+    expectTheSecondPressesToGoNowhere(taps);
 }
 
 TEST_P(DoubleTapTest, OnTheGameplayScreenLandsOnNothingThatTheFirstTapBrought) {
@@ -109,8 +112,7 @@ TEST_P(DoubleTapTest, OnTheGameplayScreenLandsOnNothingThatTheFirstTapBrought) {
         {"nextButton", [&] { onLevel(25, 22); }},
         {"previousButton", [&] { onLevel(25, 22); }},
     };
-    for (const Case& tap : taps)
-        expectTheSecondPressToGoNowhere(tap);
+    expectTheSecondPressesToGoNowhere(taps);
 }
 
 TEST_P(DoubleTapTest, OnASheetOrTheSettingsLandsOnNothingThatTheFirstTapBrought) {
@@ -129,8 +131,7 @@ TEST_P(DoubleTapTest, OnASheetOrTheSettingsLandsOnNothingThatTheFirstTapBrought)
         {"hintBoxResetButton", confirmingReset},
         {"hintBoxCancelButton", confirmingReset},
     };
-    for (const Case& tap : taps)
-        expectTheSecondPressToGoNowhere(tap);
+    expectTheSecondPressesToGoNowhere(taps);
 }
 
 TEST_P(DoubleTapTest, QuickTapsOnAScreenThatStaysAreNeverLost) {
