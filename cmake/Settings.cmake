@@ -1,6 +1,5 @@
 # The identifiers and addresses of the outside services. The defaults are placeholders of the right
-# form, and empty for the secrets. Values reach the compiler through a generated header, so no secret
-# shows in the build's output.
+# form. Values reach the compiler through a generated header.
 
 # Declares the cache variable TAVIK_<name>, which becomes the constant ConfigVO::<name>.
 function(tavik_setting name default description)
@@ -10,8 +9,15 @@ function(tavik_setting name default description)
     return(PROPAGATE TAVIK_SETTING_CONSTANTS)
 endfunction()
 
-tavik_setting(FLURRY_ANDROID_KEY "" "Secret: the analytics key on Android")
-tavik_setting(TJ_SECRET_KEY "" "Secret: the game's key at the offerwall")
+# The vendors' secret keys are taken only by a build that compiles in an adapter which needs them.
+# This one has none, so a key that is given anyway is dropped from the cache rather than embedded.
+foreach(secret TJ_SECRET_KEY FLURRY_ANDROID_KEY)
+    if(NOT "$CACHE{TAVIK_${secret}}" STREQUAL "")
+        message(WARNING "TAVIK_${secret} is ignored: no part of this build uses it, so it is not kept.")
+    endif()
+    unset(TAVIK_${secret} CACHE)
+endforeach()
+
 tavik_setting(TJ_ID "00000000-0000-0000-0000-000000000000" "The game's application id at the offerwall")
 tavik_setting(FBAPPID "000000000000000" "The game's Facebook application id")
 tavik_setting(FB_GAME_PAGE_ID "000000000000001" "The id of the game's Facebook page")

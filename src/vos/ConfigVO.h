@@ -52,6 +52,9 @@ inline constexpr std::array CONGRATS_TEXT{
     std::array{"AWESOME", "IMPRESSIVE", "REMARKABLE", "EXCELLENT"},
 };
 
+/// No vendor's software is built in, so no key is.
+inline constexpr auto FLURRY_ANDROID_KEY = "";
 inline constexpr auto FLURRY_IOS_KEY = "";
+inline constexpr auto TJ_SECRET_KEY = "";
 
 } // namespace tavik::ConfigVO

@@ -1,3 +1,4 @@
+#include "fixtures/FileTrouble.h"
 #include "fixtures/RulesFixture.h"
 
 #include <QJsonDocument>
@@ -289,15 +290,49 @@ TEST_F(StorageTest, FailedWritesAreMadeUpForAtTheEndOfTheRun) {
     EXPECT_EQ(saved(), played);
 }
 
-TEST_F(StorageTest, ProgressThatWasOutOfReachAtTheStartIsNotSavedOver) {
-    start();
-    player->solveUpTo(2);
-    const QByteArray progress = file(STATUS);
-    const QDir storage = std::exchange(runtime.storage, QDir(runtime.storage.filePath(STATUS) + "/nowhere"));
-    start();
-    runtime.storage = storage;
-    player->solve(0, 5);
-    EXPECT_EQ(file(QString(STATUS) + ".aside"), progress);
+TEST_F(StorageTest, ProgressOutOfReachAtTheStartWinsOverWhatThatRunMakes) {
+    const QDir storage = runtime.storage;
+    const auto forbid = [this](QFile::Permissions permissions) {
+        return [=, this] { QFile::setPermissions(runtime.storage.filePath(STATUS), permissions); };
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> atStart, inPlay, afterTheRun;
+    };
+    const Case cases[] = {
+        {"hidden, then mounted", [&] { runtime.storage = QDir(storage.filePath(STATUS) + "/nowhere"); },
+         [&] { runtime.storage = storage; }, [] {}},
+        {"unreadable", forbid(QFile::WriteOwner), [] {}, forbid(QFile::ReadOwner | QFile::WriteOwner)},
+    };
+    for (const auto& [name, atStart, inPlay, afterTheRun] : cases) {
+        SCOPED_TRACE(name);
+        wipe();
+        start();
+        player->solveUpTo(2);
+        quit();
+        const QByteArray progress = file(STATUS) + file(INDEX);
+        atStart();
+        {
+            const OrdinaryUser user({runtime.home.path(), storage.path()});
+            start();
+            EXPECT_EQ(player->solvedCount(), 0);
+            inPlay();
+            player->solve(0, 5);
+            reset();
+            player->solve(0, 6);
+            quit();
+        }
+        afterTheRun();
+        EXPECT_EQ(file(STATUS) + file(INDEX), progress);
+        EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX, QString(STATUS) + ".aside",
+                                                  QString(INDEX) + ".aside"));
+        EXPECT_TRUE(SavedJsonParser()
+                        .parseLevelsStatus(file(QString(STATUS) + ".aside"))
+                        ->completionStatus.startsWith("Ag"))
+            << "that run's own progress is kept beside";
+        start();
+        EXPECT_EQ(player->solvedCount(), 2) << "the real file is read again";
+    }
 }
 
 TEST_F(StorageTest, InAReadOnlyDirectoryPlayAndResetWorkFromMemory) {

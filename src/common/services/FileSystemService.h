@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bus/Actor.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QMap>
@@ -11,33 +12,45 @@ namespace tavik {
 
 /// Text files in the application's private storage. Nothing here reports to the player: when the
 /// storage fails, the last good file stays and play goes on from memory.
+///
+/// A file that is there but out of reach (no permission, a failing card) is never moved, replaced or
+/// deleted. Once the run meets one, it keeps its own files apart, under an ".aside" name of their own,
+/// and a later start that can read the real file goes on from it.
 class FileSystemService : public Actor {
 public:
     using Actor::Actor;
     ~FileSystemService() override;
 
-    /// Storage that cannot be reached looks empty. So a file that turns up after this said no is set
-    /// aside rather than saved over.
-    bool isWritableFileExist(const QString& name);
+    /// Whether the file is there. Storage that cannot be reached looks empty, so a missing name is
+    /// reserved: should a file turn up under it later, it is not this run's, and the run keeps its own
+    /// files apart.
+    bool existsElseReserve(const QString& name);
     /// Empty when the file cannot be read.
-    QString loadWritableFile(const QString& name) const;
+    QString loadWritableFile(const QString& name);
+    /// The bytes as they are, or why there are none.
+    StoredFile loadStoredFile(const QString& name);
     /// A write that fails is tried again with every later one, and at the end of the run.
     void saveWritableFile(const QString& name, const QString& text);
     void deleteFileSync(const QString& name);
     void deleteFileAsync(const QString& name);
 
-    /// Keeps a file under a name that is not yet taken. Should that fail, nothing is saved over the file
-    /// until a later attempt succeeds.
+    /// Keeps a damaged file under a name that is not yet taken. Should that fail, nothing is saved over
+    /// the file until a later attempt succeeds.
     void setAside(const QString& name);
 
 private:
     void writeUnsaved();
     bool write(const QString& name, const QString& text);
-    QString pathOf(const QString& name) const;
+    void keepApart();
+    QString pathOf(const QString& name);
 
     Runtime& runtime = inject<Runtime>();
     QMap<QString, QString> unsaved;
+    QSet<QString> reserved;
     QSet<QString> notToSaveOver;
+    QSet<QString> used;
+    QSet<QString> tidied;
+    QString apartSuffix;
     QThreadPool background;
 };
 

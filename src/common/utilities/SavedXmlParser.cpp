@@ -2,12 +2,13 @@
 
 #include "common/utilities/Arithmetic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavik {
 
-bool SavedXmlParser::initGameStats(const QString& text) {
-    root = XmlElement::parse(text).value_or(XmlElement());
+bool SavedXmlParser::initGameStats(const QByteArray& document) {
+    root = XmlElement::parse(document).value_or(XmlElement());
     return root.exists();
 }
 
@@ -17,7 +18,7 @@ bool SavedXmlParser::hasVersionSupport() const {
 
 int SavedXmlParser::currentHintsCount() const {
     const double hints = root.attributes.value("hints").toDouble();
-    return std::isfinite(hints) ? saturatedInt(hints) : 0;
+    return std::isfinite(hints) ? std::max(saturatedInt(hints), 0) : 0;
 }
 
 bool SavedXmlParser::isLevelCompleted(const QString& packName, const QString& answer) const {

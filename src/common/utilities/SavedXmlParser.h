@@ -7,11 +7,12 @@ namespace tavik {
 /// Reads the progress file of earlier versions.
 class SavedXmlParser {
 public:
-    /// False when the text is not well formed; the parser then holds no progress.
-    bool initGameStats(const QString& text);
+    /// False when the document is not well formed; the parser then holds no progress.
+    bool initGameStats(const QByteArray& document);
 
     /// The earliest form has no version, and only lists the solved levels.
     bool hasVersionSupport() const;
+    /// Never below 0.
     int currentHintsCount() const;
 
     bool isLevelCompleted(const QString& packName, const QString& answer) const;

@@ -6,13 +6,16 @@
 
 namespace tavik {
 
-std::optional<XmlElement> XmlElement::parse(const QString& document) {
-    QXmlStreamReader reader(document);
+namespace {
+
+std::optional<XmlElement> read(QXmlStreamReader& reader) {
     reader.setNamespaceProcessing(false);
     std::vector<XmlElement> open(1); // The bottom one stands for the document and receives the root.
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
+            if (open.size() > XmlElement::MAX_DEPTH)
+                return std::nullopt;
             open.push_back({reader.qualifiedName().toString(), reader.attributes()});
         } else if (reader.isCharacters()) {
             open.back().text += reader.text();
@@ -26,6 +29,18 @@ std::optional<XmlElement> XmlElement::parse(const QString& document) {
     if (reader.hasError() || open.front().children.empty())
         return std::nullopt;
     return std::move(open.front().children.front());
+}
+
+} // namespace
+
+std::optional<XmlElement> XmlElement::parse(const QString& document) {
+    QXmlStreamReader reader(document);
+    return read(reader);
+}
+
+std::optional<XmlElement> XmlElement::parse(const QByteArray& document) {
+    QXmlStreamReader reader(document);
+    return read(reader);
 }
 
 const XmlElement& XmlElement::operator[](const QString& childName) const {

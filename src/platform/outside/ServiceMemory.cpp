@@ -6,19 +6,37 @@
 
 namespace tavik {
 
-ServiceMemory::ServiceMemory(QString path)
-    : path(std::move(path)),
-      values(QJsonDocument::fromJson(readFile(this->path).value_or(QByteArray())).object()) {}
+ServiceMemory::ServiceMemory(QString path) : path(std::move(path)) {
+    removeLeftovers(this->path);
+    const StoredFile file = readStoredFile(this->path);
+    if (file.state == StoredFile::State::Missing)
+        return;
+    if (file.state == StoredFile::State::OutOfReach) {
+        this->path += freeAsideSuffix({this->path});
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.content);
+    if (file.state == StoredFile::State::Read && document.isObject())
+        values = document.object();
+    else
+        isDamagedFileInPlace = !setAside(this->path);
+}
 
 ServiceMemory::~ServiceMemory() {
     if (!isSaved)
-        store({});
+        save();
 }
 
 void ServiceMemory::store(const QJsonObject& changes) {
     for (auto change = changes.begin(); change != changes.end(); ++change)
         values[change.key()] = change.value();
-    isSaved = replaceFile(path, QJsonDocument(values).toJson(QJsonDocument::Compact));
+    isSaved = save();
+}
+
+bool ServiceMemory::save() {
+    if (isDamagedFileInPlace)
+        isDamagedFileInPlace = !setAside(path);
+    return !isDamagedFileInPlace && replaceFile(path, QJsonDocument(values).toJson(QJsonDocument::Compact));
 }
 
 } // namespace tavik

@@ -5,8 +5,9 @@
 
 namespace tavik {
 
-/// What the on-device services remember between runs, in a file of their own. A file that is missing or
-/// damaged reads as empty.
+/// What the on-device services remember between runs, in a file of their own. A missing file reads as
+/// empty. A damaged one is kept under an ".aside" name, and one that is there but out of reach is left
+/// alone: the run then remembers in a file of its own beside it.
 class ServiceMemory {
 public:
     explicit ServiceMemory(QString path);
@@ -19,9 +20,12 @@ public:
     void store(const QJsonObject& changes);
 
 private:
+    bool save();
+
     QString path;
     QJsonObject values;
     bool isSaved = true;
+    bool isDamagedFileInPlace = false;
 };
 
 } // namespace tavik

@@ -3,9 +3,86 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
 #include <QSaveFile>
+#endif
 
 namespace tavik {
+
+namespace {
+
+using State = StoredFile::State;
+
+/// A name that a file left behind by an unfinished replacement may have: the file's own name, a dot and
+/// six letters or digits.
+QString leftoverPattern(const QString& fileName) {
+    return "^" + QRegularExpression::escape(fileName) + "\\.[A-Za-z0-9]{6}$";
+}
+
+QString randomSuffix() {
+    static constexpr char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix(6, u'0');
+    for (QChar& letter : suffix)
+        letter = QChar(LETTERS[QRandomGenerator::global()->bounded(int(sizeof(LETTERS) - 1))]);
+    return suffix;
+}
+
+bool isPresent(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+/// The target of a link, if it lies in the link's own directory.
+std::optional<QString> targetNearby(const QFileInfo& link) {
+    const QString target = link.canonicalFilePath();
+    if (target.isEmpty() || QFileInfo(target).absolutePath() != QDir(link.absolutePath()).canonicalPath())
+        return std::nullopt;
+    return target;
+}
+
+#ifdef Q_OS_UNIX
+
+bool writeAll(FileCalls& calls, int descriptor, const QByteArray& content) {
+    for (qsizetype done = 0; done < content.size();) {
+        const long written = calls.write(descriptor, content.constData() + done, long(content.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+/// Makes a rename in the directory last through a power cut.
+bool syncDirectory(FileCalls& calls, const QString& path) {
+    const int descriptor =
+        calls.open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (descriptor < 0)
+        return false;
+    const bool synced = calls.sync(descriptor) == 0 || errno == EINVAL; // Some file systems cannot.
+    calls.close(descriptor);
+    return synced;
+}
+
+FileCalls systemCalls;
+FileCalls* currentCalls = &systemCalls;
+
+#endif
+
+} // namespace
 
 std::optional<QByteArray> readFile(const QString& path) {
     QFile file(path);
@@ -14,12 +91,174 @@ std::optional<QByteArray> readFile(const QString& path) {
     return file.readAll();
 }
 
+#ifdef Q_OS_UNIX
+
+StoredFile readStoredFile(const QString& path) {
+    QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0)
+        return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::OutOfReach};
+    if (S_ISLNK(status.st_mode)) {
+        const auto target = targetNearby(QFileInfo(path));
+        if (!target)
+            return {State::Unfit};
+        name = QFile::encodeName(*target);
+    }
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return {errno == ENOENT ? State::Missing : errno == ELOOP ? State::Unfit : State::OutOfReach};
+    const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
+    if (::fstat(descriptor, &status) != 0)
+        return {State::OutOfReach};
+    if (!S_ISREG(status.st_mode) || status.st_size > MAX_STORED_FILE_SIZE)
+        return {State::Unfit};
+
+    QByteArray content(MAX_STORED_FILE_SIZE + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < content.size()) {
+        const ssize_t count = ::read(descriptor, content.data() + size, size_t(content.size() - size));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return {State::OutOfReach};
+        if (count == 0)
+            break;
+        size += count;
+    }
+    if (size > MAX_STORED_FILE_SIZE) // It grew while it was read.
+        return {State::Unfit};
+    content.truncate(size);
+    content.squeeze();
+    return {State::Read, content};
+}
+
+bool replaceFile(const QString& path, const QByteArray& content) {
+    const QFileInfo info(path);
+    info.dir().mkpath(".");
+    FileCalls& calls = FileCalls::current();
+    const QByteArray finalName = QFile::encodeName(info.absoluteFilePath());
+    QByteArray temporaryName;
+    int descriptor = -1;
+    for (int attempt = 0; descriptor < 0 && attempt < 8; ++attempt) {
+        temporaryName = finalName + '.' + randomSuffix().toLatin1();
+        descriptor = calls.open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            return false;
+    }
+    if (descriptor < 0)
+        return false;
+    const bool isWhole = writeAll(calls, descriptor, content) && calls.sync(descriptor) == 0;
+    // A network file system may report a failed write only here.
+    const bool isClosed = calls.close(descriptor) == 0;
+    // A rename replaces the name, even where the file itself may not be written, and even a link.
+    if (!isWhole || !isClosed || calls.rename(temporaryName.constData(), finalName.constData()) != 0) {
+        calls.unlink(temporaryName.constData());
+        return false;
+    }
+    return syncDirectory(calls, info.absolutePath());
+}
+
+int FileCalls::open(const char* path, int flags, int mode) {
+    return ::open(path, flags, mode_t(mode));
+}
+
+long FileCalls::write(int descriptor, const char* data, long size) {
+    return ::write(descriptor, data, size_t(size));
+}
+
+int FileCalls::sync(int descriptor) {
+    return ::fsync(descriptor);
+}
+
+int FileCalls::close(int descriptor) {
+    return ::close(descriptor);
+}
+
+int FileCalls::rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
+
+int FileCalls::unlink(const char* path) {
+    return ::unlink(path);
+}
+
+FileCalls& FileCalls::current() {
+    return *currentCalls;
+}
+
+FileCalls::Override::Override(FileCalls& calls) : previous(std::exchange(currentCalls, &calls)) {}
+
+FileCalls::Override::~Override() {
+    currentCalls = previous;
+}
+
+#else
+
+StoredFile readStoredFile(const QString& path) {
+    QFileInfo info(path);
+    if (info.isSymLink()) {
+        const auto target = targetNearby(info);
+        if (!target)
+            return {State::Unfit};
+        info = QFileInfo(*target);
+    }
+    if (!info.exists())
+        return {State::Missing};
+    if (!info.isFile() || info.size() > MAX_STORED_FILE_SIZE)
+        return {State::Unfit};
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {State::OutOfReach};
+    QByteArray content = file.read(MAX_STORED_FILE_SIZE + 1);
+    if (file.error() != QFile::NoError)
+        return {State::OutOfReach};
+    if (content.size() > MAX_STORED_FILE_SIZE)
+        return {State::Unfit};
+    return {State::Read, content};
+}
+
 bool replaceFile(const QString& path, const QByteArray& content) {
     QFileInfo(path).dir().mkpath(".");
     QSaveFile file(path);
+    file.setDirectWriteFallback(false);
     // commit() overlooks a short write and would put the stump in place of the good file.
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
            file.commit();
+}
+
+#endif
+
+void removeLeftovers(const QString& path) {
+    const QFileInfo info(path);
+    const QRegularExpression pattern(leftoverPattern(info.fileName()));
+    QDir directory = info.dir();
+    directory.setFilter(QDir::Files | QDir::Hidden);
+    directory.setNameFilters({info.fileName() + ".??????"});
+    for (const QFileInfo& entry : directory.entryInfoList()) {
+        if (entry.isFile() && !entry.isSymLink() && pattern.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.filePath());
+    }
+}
+
+QString freeAsideSuffix(const QStringList& paths) {
+    for (int number = 1;; ++number) {
+        const QString suffix = number == 1 ? ".aside" : ".aside-" + QString::number(number);
+        if (std::ranges::none_of(paths, [&](const QString& path) { return isPresent(path + suffix); }))
+            return suffix;
+    }
+}
+
+bool setAside(const QString& path) {
+    if (!isPresent(path))
+        return true;
+    const QString newPath = path + freeAsideSuffix({path});
+#ifdef Q_OS_UNIX
+    // QFile::rename would copy what it cannot rename, and copying a special file may never end.
+    return ::rename(QFile::encodeName(path).constData(), QFile::encodeName(newPath).constData()) == 0;
+#else
+    return QFile::rename(path, newPath);
+#endif
 }
 
 } // namespace tavik

@@ -2,15 +2,78 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace tavik {
 
-/// Nothing when the file is missing or cannot be read.
+/// Nothing when the file is missing or cannot be read. For files that the game ships with.
 std::optional<QByteArray> readFile(const QString& path);
 
-/// Replaces the file whole or not at all, and says which. Missing directories are created.
+/// What is found under the name of a file that the game saves.
+struct StoredFile {
+    enum class State {
+        Read,
+        Missing,
+        /// Something is there, but it cannot be read now: no permission, or the device fails.
+        OutOfReach,
+        /// Not a file the game could have written: too large, not a regular file, or a link that leads
+        /// out of its directory.
+        Unfit,
+    };
+    State state = State::Missing;
+    QByteArray content;
+};
+
+/// Far more than any saved file takes, and little enough to read at once.
+inline constexpr qint64 MAX_STORED_FILE_SIZE = 1 << 20;
+
+/// Reads a saved file without ever blocking on a special one.
+StoredFile readStoredFile(const QString& path);
+
+/// Replaces the file whole or not at all, and says which. The new content has reached the disk when
+/// this says yes; after a no, the file holds its old content or, if only the last step failed, the
+/// new one. A symbolic link is replaced, not written through. Missing directories are created.
 bool replaceFile(const QString& path, const QByteArray& content);
+
+/// Removes what replacing the file left behind when the run ended in the middle of it.
+void removeLeftovers(const QString& path);
+
+/// The first of ".aside", ".aside-2", ... under which none of the given paths exists yet.
+QString freeAsideSuffix(const QStringList& paths);
+
+/// Keeps a file, or whatever stands under its name, under the first free ".aside" name. Says whether
+/// nothing is left under the old name.
+bool setAside(const QString& path);
+
+#ifdef Q_OS_UNIX
+/// The system calls behind replaceFile, so that a test can make any one of them fail.
+class FileCalls {
+public:
+    virtual ~FileCalls() = default;
+    virtual int open(const char* path, int flags, int mode);
+    virtual long write(int descriptor, const char* data, long size);
+    /// For the new file and for its directory.
+    virtual int sync(int descriptor);
+    virtual int close(int descriptor);
+    virtual int rename(const char* from, const char* to);
+    virtual int unlink(const char* path);
+
+    static FileCalls& current();
+
+    /// Puts other calls in place for as long as it lives.
+    class Override {
+    public:
+        explicit Override(FileCalls& calls);
+        Override(const Override&) = delete;
+        Override& operator=(const Override&) = delete;
+        ~Override();
+
+    private:
+        FileCalls* previous;
+    };
+};
+#endif
 
 } // namespace tavik

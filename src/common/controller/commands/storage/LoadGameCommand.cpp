@@ -13,9 +13,9 @@ LoadGameCommand::LoadGameCommand(Injector& injector, const ContextEvent&)
 void LoadGameCommand::execute() {
     if (std::holds_alternative<FreshStart>(event.content))
         startAfresh();
-    else if (fileSystem.isWritableFileExist(ConfigVO::GAMEDATA_FILE))
+    else if (fileSystem.existsElseReserve(ConfigVO::GAMEDATA_FILE))
         dispatch(GameEvent{GameEvent::GAME_DATA_FOUND});
-    else if (fileSystem.isWritableFileExist(ConfigVO::GAMEDATA_FILE_UPTO_V1500))
+    else if (fileSystem.existsElseReserve(ConfigVO::GAMEDATA_FILE_UPTO_V1500))
         convertOlderFile();
     else
         startAfresh();
@@ -27,7 +27,8 @@ void LoadGameCommand::startAfresh() {
 }
 
 void LoadGameCommand::convertOlderFile() {
-    if (!xmlParser.initGameStats(fileSystem.loadWritableFile(ConfigVO::GAMEDATA_FILE_UPTO_V1500))) {
+    // The reader finds the encoding in the bytes: some older files are in UTF-16.
+    if (!xmlParser.initGameStats(fileSystem.loadStoredFile(ConfigVO::GAMEDATA_FILE_UPTO_V1500).content)) {
         fileSystem.setAside(ConfigVO::GAMEDATA_FILE_UPTO_V1500);
         startAfresh();
         return;

@@ -1,0 +1,311 @@
+#include "fixtures/FileTrouble.h"
+#include "fixtures/Printers.h"
+#include "platform/outside/ServiceMemory.h"
+#include "platform/runtime/StorageLock.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace tavik {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using State = StoredFile::State;
+
+const QByteArray OLD = R"({"bestScore":4})";
+const QByteArray NEW = QByteArray(R"({"bestScore":5,"pad":")") + QByteArray(1000, 'x') + "\"}";
+
+class FilesTest : public testing::Test {
+protected:
+    FilesTest() { QDir(home.path()).mkpath("storage"); }
+
+    QString path(const QString& name = "file") const { return storage.filePath(name); }
+    QByteArray content(const QString& name = "file") const { return readFile(path(name)).value_or("(none)"); }
+    QStringList entries() const {
+        return storage.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    }
+    void put(const QString& name, const QByteArray& bytes) const {
+        ASSERT_TRUE(replaceFile(path(name), bytes));
+    }
+    void link(const QString& target, const QString& name = "file") const {
+        ASSERT_TRUE(QFile::link(target, path(name)));
+    }
+    void clear() {
+        storage.removeRecursively();
+        storage.mkpath(".");
+    }
+    OrdinaryUser asOrdinaryUser() const { return OrdinaryUser({home.path(), storage.path()}); }
+
+    QTemporaryDir home;
+    QDir storage{home.filePath("storage")};
+};
+
+TEST_F(FilesTest, WhicheverCallFailsTheFileIsOldOrNewAndWholeAndNothingIsLeft) {
+    for (const bool hadFile : {true, false}) {
+        for (const auto kind : FailingFileCalls::KINDS) {
+            for (int failing = 1;; ++failing) {
+                SCOPED_TRACE(testing::Message()
+                             << nameOf(kind) << " " << failing << (hadFile ? "" : ", new"));
+                clear();
+                if (hadFile)
+                    put("file", OLD);
+                bool isReplaced = false;
+                bool hasFailed = false;
+                bool hasRenamed = false;
+                {
+                    FailingFileCalls calls(kind, failing);
+                    isReplaced = replaceFile(path(), NEW);
+                    hasFailed = calls.hasFailed();
+                    hasRenamed = calls.hasRenamed();
+                }
+                EXPECT_EQ(content(), hasRenamed ? NEW : hadFile ? OLD : "(none)");
+                EXPECT_EQ(entries(), hasRenamed || hadFile ? QStringList("file") : QStringList());
+                EXPECT_TRUE(hasRenamed || !isReplaced) << "said yes without replacing";
+                if (!hasFailed) {
+                    EXPECT_TRUE(isReplaced);
+                    EXPECT_GT(failing, 1) << "every kind of call is made";
+                    break;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FilesTest, AReadOnlyFileAndALinkAreReplacedAndNothingIsWrittenThroughTheLink) {
+    put("file", OLD);
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QString outside = home.filePath("outside");
+    ASSERT_TRUE(replaceFile(outside, OLD));
+    link(outside, "linked");
+    {
+        const auto user = asOrdinaryUser();
+        EXPECT_TRUE(replaceFile(path(), NEW));
+        EXPECT_TRUE(replaceFile(path("linked"), NEW));
+    }
+    EXPECT_EQ(content(), NEW);
+    EXPECT_EQ(content("linked"), NEW);
+    EXPECT_FALSE(QFileInfo(path("linked")).isSymLink());
+    EXPECT_EQ(readFile(outside), OLD);
+}
+
+TEST_F(FilesTest, OnlyARegularFileOfASaneSizeIsReadAndNothingBlocks) {
+    const QString outside = home.filePath("outside");
+    ASSERT_TRUE(replaceFile(outside, OLD));
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"missing", [] {}},
+        {"regular", [&] { put("file", OLD); }},
+        {"largest", [&] { put("file", QByteArray(MAX_STORED_FILE_SIZE, ' ')); }},
+        {"too large", [&] { put("file", QByteArray(MAX_STORED_FILE_SIZE + 1, ' ')); }},
+        {"fifo", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path()).constData(), 0666), 0); }},
+        {"directory", [&] { storage.mkdir("file"); }},
+        {"link nearby", [&] { put("other", OLD), link("other"); }},
+        {"link outside", [&] { link(outside); }},
+        {"link to a device", [&] { link("/dev/zero"); }},
+        {"dangling link", [&] { link("gone"); }},
+    };
+    const std::pair<State, qsizetype> expected[] = {
+        {State::Missing, 0},       {State::Read, OLD.size()}, {State::Read, MAX_STORED_FILE_SIZE},
+        {State::Unfit, 0},         {State::Unfit, 0},         {State::Unfit, 0},
+        {State::Read, OLD.size()}, {State::Unfit, 0},         {State::Unfit, 0},
+        {State::Unfit, 0},
+    };
+    for (int index = 0; const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        clear();
+        make();
+        QElapsedTimer clock;
+        clock.start();
+        const StoredFile file = readStoredFile(path());
+        EXPECT_EQ(file.state, expected[index].first);
+        EXPECT_EQ(file.content.size(), expected[index++].second);
+        EXPECT_LT(clock.elapsed(), 2000);
+    }
+}
+
+TEST_F(FilesTest, AFileWithoutPermissionIsOutOfReachAndOneBehindAFileIsMissing) {
+    put("file", OLD);
+    QFile::setPermissions(path(), QFile::WriteOwner);
+    {
+        const auto user = asOrdinaryUser();
+        EXPECT_EQ(readStoredFile(path()).state, State::OutOfReach);
+    }
+    EXPECT_EQ(readStoredFile(path() + "/file").state, State::Missing);
+}
+
+TEST_F(FilesTest, OnlyTheLeftoversOfAReplacementAreRemoved) {
+    const QStringList kept = {"file",          "file.aside",   "file.aside-2", "file.Ab1C2",
+                              "file.Ab1C2d.x", "other.Ab1C2d", "xfile.Ab1C2d"};
+    for (const QString& name : kept + QStringList{"file.Ab1C2d", "file.000000"})
+        put(name, OLD);
+    storage.mkdir("file.Dir123");
+    link(home.filePath("outside"), "file.Link12");
+    removeLeftovers(path());
+    EXPECT_THAT(entries(),
+                UnorderedElementsAre("file", "file.aside", "file.aside-2", "file.Ab1C2", "file.Ab1C2d.x",
+                                     "other.Ab1C2d", "xfile.Ab1C2d", "file.Dir123", "file.Link12"));
+}
+
+TEST_F(FilesTest, AsideNamesAreSharedAndNeverTaken) {
+    EXPECT_EQ(freeAsideSuffix({path("a"), path("b")}), ".aside");
+    put("b.aside", OLD);
+    link("gone", "a.aside-2");
+    EXPECT_EQ(freeAsideSuffix({path("a"), path("b")}), ".aside-3");
+
+    put("a", OLD);
+    EXPECT_TRUE(setAside(path("a")));
+    EXPECT_TRUE(setAside(path("missing")));
+    EXPECT_EQ(content("a.aside"), OLD);
+}
+
+/// Takes the claim in a child process, which is then killed.
+class ClaimingProcess {
+public:
+    explicit ClaimingProcess(const QDir& storage) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        child = fork();
+        if (child == 0) {
+            const StorageLock lock(storage);
+            const char answer = lock.isHeldByAnotherRun() ? 'n' : 'y';
+            [[maybe_unused]] const auto written = ::write(ready[1], &answer, 1);
+            pause();
+            _exit(0);
+        }
+        char answer = 0;
+        EXPECT_EQ(::read(ready[0], &answer, 1), 1);
+        EXPECT_EQ(answer, 'y');
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ClaimingProcess(const ClaimingProcess&) = delete;
+    ClaimingProcess& operator=(const ClaimingProcess&) = delete;
+    ~ClaimingProcess() {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+
+private:
+    pid_t child = -1;
+};
+
+TEST_F(FilesTest, OnlyALiveRunHoldsTheStorageAndNoFileCanFakeOrKeepItsClaim) {
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray lockFiles[] = {
+        "",
+        "\x01\x02garbage",
+        "4242\nTavik Quiz\nanother-computer\n",
+        "999999\nTavik Quiz\n" + host + "\n",
+        QByteArray::number(getppid()) + "\nTavik Quiz\n" + host + "\n",
+        QByteArray::number(getpid()) + "\ntavik\n" + host + "\n",
+    };
+    for (const QByteArray& lockFile : lockFiles) {
+        SCOPED_TRACE(lockFile.toStdString());
+        clear();
+        put("running.lock", lockFile);
+        const StorageLock lock(storage);
+        EXPECT_FALSE(lock.isHeldByAnotherRun());
+        EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun()) << "a second copy in the same process";
+    }
+    EXPECT_THAT(entries(), IsEmpty());
+
+    {
+        const ClaimingProcess other(storage);
+        EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
+    }
+    EXPECT_FALSE(StorageLock(storage).isHeldByAnotherRun()) << "the killed run's claim lapsed";
+}
+
+TEST_F(FilesTest, AFullDiskOrAReadOnlyStorageStillAdmitsOneCopyOnly) {
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, normal.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    {
+        const StorageLock lock(storage);
+        EXPECT_FALSE(lock.isHeldByAnotherRun());
+        EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
+    }
+    setrlimit(RLIMIT_FSIZE, &normal);
+
+    const auto user = asOrdinaryUser();
+    QFile::setPermissions(storage.path(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const StorageLock lock(storage);
+    EXPECT_FALSE(lock.isHeldByAnotherRun());
+    EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
+}
+
+class ServiceMemoryTest : public FilesTest {};
+
+TEST_F(ServiceMemoryTest, ADamagedMemoryIsSetAsideAndNothingIsWrittenThroughALink) {
+    const QString outside = home.filePath("outside");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"empty", [&] { put("file", ""); }},
+        {"cut off", [&] { put("file", R"({"bestScore":4,"offer)"); }},
+        {"not an object", [&] { put("file", "[4]"); }},
+        {"too large", [&] { put("file", "{}" + QByteArray(MAX_STORED_FILE_SIZE, ' ')); }},
+        {"fifo", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path()).constData(), 0666), 0); }},
+        {"link outside", [&] { link(outside); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        clear();
+        ASSERT_TRUE(replaceFile(outside, OLD));
+        put("file.aside", "earlier");
+        make();
+        {
+            ServiceMemory memory(path());
+            EXPECT_TRUE(memory.value("bestScore").isUndefined());
+            memory.store({{"bestScore", 5}});
+        }
+        EXPECT_EQ(content(), R"({"bestScore":5})");
+        EXPECT_EQ(content("file.aside"), "earlier");
+        EXPECT_THAT(entries(), UnorderedElementsAre("file", "file.aside", "file.aside-2"));
+        EXPECT_EQ(readFile(outside), OLD);
+    }
+}
+
+TEST_F(ServiceMemoryTest, AMemoryOutOfReachIsLeftAloneAndTheRunRemembersBesideIt) {
+    put("file", OLD);
+    QFile::setPermissions(path(), QFile::WriteOwner);
+    {
+        const auto user = asOrdinaryUser();
+        ServiceMemory memory(path());
+        memory.store({{"bestScore", 5}});
+    }
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(content(), OLD);
+    EXPECT_EQ(content("file.aside"), R"({"bestScore":5})");
+    EXPECT_EQ(ServiceMemory(path()).value("bestScore"), 4) << "the real file wins once it can be read";
+}
+
+TEST_F(ServiceMemoryTest, AFailedStoreIsMadeUpForAtTheEndOfTheRun) {
+    put("file", OLD);
+    put("file.x1Y2z3", "left by a killed run");
+    {
+        ServiceMemory memory(path());
+        EXPECT_EQ(memory.value("bestScore"), 4);
+        EXPECT_THAT(entries(), ElementsAre("file"));
+        {
+            const FailingFileCalls failing(FailingFileCalls::Kind::Rename, 1);
+            memory.store({{"bestScore", 5}});
+        }
+        EXPECT_EQ(content(), OLD);
+    }
+    EXPECT_EQ(content(), R"({"bestScore":5})");
+}
+
+} // namespace
+
+} // namespace tavik
