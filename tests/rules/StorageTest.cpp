@@ -4,9 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavik {
@@ -141,6 +143,33 @@ TEST_F(StorageTest, InAnUnversionedOlderFilePresenceMeansSolved) {
     EXPECT_TRUE(player->openPack(1).front().isCompleted);
 }
 
+TEST_F(StorageTest, AnOlderFileIsReadInItsOwnEncodingAndItsHintsWithinRange) {
+    const auto utf16 = [](const QString& text, bool isBigEndian) {
+        QStringEncoder encode(isBigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
+                              QStringEncoder::Flag::WriteBom);
+        return QByteArray(encode(text));
+    };
+    QString versioned = VERSIONED_FILE;
+    versioned.replace(R"(<?xml version="1.0"?>)", R"(<?xml version="1.0" encoding="UTF-16"?>)");
+    const std::pair<QByteArray, int> cases[] = {
+        {utf16(versioned, false), 42},
+        {utf16(versioned, true), 42},
+        {QByteArray(VERSIONED_FILE).replace("hints=\"42\"", "hints=\"-99999999999\""), 0},
+        {QByteArray(VERSIONED_FILE).replace("hints=\"42\"", "hints=\"99999999999\""),
+         std::numeric_limits<int>::max()},
+    };
+    for (const auto& [content, hints] : cases) {
+        SCOPED_TRACE(hints);
+        wipe();
+        putFile(OLDER, content);
+        start();
+        EXPECT_EQ(player->memory().hints(), hints);
+        EXPECT_EQ(player->solvedCount(), 1);
+        quit();
+        EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX));
+    }
+}
+
 TEST_F(StorageTest, TheOlderFileStaysUntilBothNewFilesAreWritten) {
     for (const rlim_t roomPerFile : {100, 2000}) { // The second is enough for the status file alone.
         wipe();
@@ -187,6 +216,65 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeMovedYetIsNotSavedOver) {
     EXPECT_EQ(file(QString(STATUS) + ".aside"), "{broken");
     start();
     EXPECT_EQ(player->solvedCount(), 1);
+}
+
+TEST_F(StorageTest, ACraftedFileNeitherHangsNorCrashesTheStartAndNothingOutsideIsTouched) {
+    const QString outside = runtime.home.filePath("outside");
+    const auto fifo = [this](const QString& name) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(runtime.storage.filePath(name)).constData(), 0666), 0);
+    };
+    const auto linkOut = [this](const QString& target) {
+        return [=, this](const QString& name) {
+            ASSERT_TRUE(QFile::link(target, runtime.storage.filePath(name)));
+        };
+    };
+    const auto put = [this](const QByteArray& content) {
+        return [=, this](const QString& name) { putFile(name, content); };
+    };
+    const QByteArray deepXml = QByteArray("<a>").repeated(200'000) + QByteArray("</a>").repeated(200'000);
+    const std::tuple<const char*, const char*, std::function<void(const QString&)>> cases[] = {
+        {"deep older file", OLDER, put(deepXml)},
+        {"deep status", STATUS, put(QByteArray("[").repeated(200'000))},
+        {"huge status", STATUS, put("{}" + QByteArray(MAX_STORED_FILE_SIZE, ' '))},
+        {"status as a FIFO", STATUS, fifo},
+        {"older file as a FIFO", OLDER, fifo},
+        {"status linked out", STATUS, linkOut(outside)},
+        {"index linked to a device", INDEX, linkOut("/dev/zero")},
+        {"index as a FIFO", INDEX, fifo},
+    };
+    for (const auto& [label, name, make] : cases) {
+        SCOPED_TRACE(label);
+        wipe();
+        start();
+        player->solve(0, 0);
+        quit();
+        putFile(QString(OLDER) + ".aside", "earlier");
+        putFile(QString(STATUS) + ".aside", "earlier");
+        ASSERT_TRUE(replaceFile(outside, file(STATUS)));
+        const QByteArray outsideBefore = file(STATUS);
+        if (name == QString(OLDER)) {
+            runtime.storage.remove(STATUS);
+            runtime.storage.remove(INDEX);
+        }
+        runtime.storage.remove(name);
+        make(name);
+
+        start();
+        player->solve(0, 1);
+        const int solved = player->solvedCount();
+        quit();
+        EXPECT_EQ(file(OLDER + QString(".aside")) + file(STATUS + QString(".aside")), "earlierearlier");
+        if (name == QString(INDEX)) {
+            EXPECT_EQ(saved().indexMap.size(), 147);
+            EXPECT_EQ(solved, 2) << "the progress is kept";
+        } else {
+            EXPECT_TRUE(QFileInfo(runtime.storage.filePath(name + QString(".aside-2"))).isSymLink() ||
+                        QFileInfo::exists(runtime.storage.filePath(name + QString(".aside-2"))));
+            EXPECT_EQ(saved().hintsCount, 301) << "a fresh start";
+        }
+        EXPECT_FALSE(QFileInfo(runtime.storage.filePath(STATUS)).isSymLink());
+        EXPECT_EQ(readFile(outside), outsideBefore);
+    }
 }
 
 TEST_F(StorageTest, ADamagedIndexIsRebuiltAndTheProgressKept) {
@@ -332,6 +420,56 @@ TEST_F(StorageTest, ProgressOutOfReachAtTheStartWinsOverWhatThatRunMakes) {
             << "that run's own progress is kept beside";
         start();
         EXPECT_EQ(player->solvedCount(), 2) << "the real file is read again";
+    }
+}
+
+TEST_F(StorageTest, AReadOnlyStatusFileInAWritableFolderIsStillReplaced) {
+    start();
+    player->solve(0, 0);
+    quit();
+    QFile::setPermissions(runtime.storage.filePath(STATUS),
+                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    {
+        const OrdinaryUser user({runtime.home.path(), runtime.storage.path()});
+        start();
+        player->solve(0, 1);
+        quit();
+    }
+    start();
+    EXPECT_EQ(player->solvedCount(), 2);
+}
+
+TEST_F(StorageTest, TheGamesOwnLeftoversGoAtTheStartAndNothingElse) {
+    start();
+    quit();
+    const QStringList leftovers = {QString(STATUS) + ".Ab12Cd", QString(INDEX) + ".000000"};
+    const QStringList others = {QString(STATUS) + ".aside", QString(STATUS) + ".Ab12C", "notes.Ab12Cd",
+                                QString(STATUS) + ".Ab12Cd.txt"};
+    for (const QString& name : leftovers + others)
+        putFile(name, "{");
+    start();
+    EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX, others[0], others[1], others[2], others[3]));
+}
+
+TEST_F(StorageTest, WhicheverCallOfASolveFailsEveryFileIsWholeAndTheNextSolveCatchesUp) {
+    for (const auto kind : FailingFileCalls::KINDS) {
+        for (int failing = 1;; ++failing) {
+            SCOPED_TRACE(testing::Message() << nameOf(kind) << " " << failing);
+            wipe();
+            start();
+            bool hasFailed = false;
+            {
+                const FailingFileCalls calls(kind, failing);
+                player->solve(0, 0);
+                hasFailed = calls.hasFailed();
+            }
+            EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX));
+            EXPECT_TRUE(SavedJsonParser().parseLevelsStatus(file(STATUS)));
+            player->solve(0, 1);
+            EXPECT_EQ(saved(), player->record());
+            if (!hasFailed)
+                break;
+        }
     }
 }
 
