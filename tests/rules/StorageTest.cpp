@@ -9,6 +9,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace tavik {
@@ -220,6 +221,10 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeMovedYetIsNotSavedOver) {
 
 TEST_F(StorageTest, ACraftedFileNeitherHangsNorCrashesTheStartAndNothingOutsideIsTouched) {
     const QString outside = runtime.home.filePath("outside");
+    // A copy of the device that never ends, so that a faulty write through the link harms only the copy.
+    const QString endless = runtime.home.filePath("zero");
+    ASSERT_TRUE(mknod(QFile::encodeName(endless).constData(), S_IFCHR | 0666, makedev(1, 5)) == 0 ||
+                mkfifo(QFile::encodeName(endless).constData(), 0666) == 0);
     const auto fifo = [this](const QString& name) {
         ASSERT_EQ(mkfifo(QFile::encodeName(runtime.storage.filePath(name)).constData(), 0666), 0);
     };
@@ -239,7 +244,7 @@ TEST_F(StorageTest, ACraftedFileNeitherHangsNorCrashesTheStartAndNothingOutsideI
         {"status as a FIFO", STATUS, fifo},
         {"older file as a FIFO", OLDER, fifo},
         {"status linked out", STATUS, linkOut(outside)},
-        {"index linked to a device", INDEX, linkOut("/dev/zero")},
+        {"index linked to a device", INDEX, linkOut(endless)},
         {"index as a FIFO", INDEX, fifo},
     };
     for (const auto& [label, name, make] : cases) {
