@@ -1,7 +1,6 @@
 #include "common/services/FileSystemService.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 

@@ -114,9 +114,15 @@ StoredFile readStoredFile(const QString& path) {
     if (!S_ISREG(status.st_mode) || status.st_size > MAX_STORED_FILE_SIZE)
         return {State::Unfit};
 
-    QByteArray content(MAX_STORED_FILE_SIZE + 1, Qt::Uninitialized);
+    // One byte more than the file holds shows where it ends, or that it grew while it was read.
+    QByteArray content(qsizetype(status.st_size) + 1, Qt::Uninitialized);
     qsizetype size = 0;
-    while (size < content.size()) {
+    for (;;) {
+        if (size == content.size()) {
+            if (size > MAX_STORED_FILE_SIZE)
+                return {State::Unfit};
+            content.resize(std::min(2 * size, MAX_STORED_FILE_SIZE + 1));
+        }
         const ssize_t count = ::read(descriptor, content.data() + size, size_t(content.size() - size));
         if (count < 0 && errno == EINTR)
             continue;
@@ -126,10 +132,7 @@ StoredFile readStoredFile(const QString& path) {
             break;
         size += count;
     }
-    if (size > MAX_STORED_FILE_SIZE) // It grew while it was read.
-        return {State::Unfit};
     content.truncate(size);
-    content.squeeze();
     return {State::Read, content};
 }
 
@@ -221,7 +224,6 @@ StoredFile readStoredFile(const QString& path) {
 bool replaceFile(const QString& path, const QByteArray& content) {
     QFileInfo(path).dir().mkpath(".");
     QSaveFile file(path);
-    file.setDirectWriteFallback(false);
     // commit() overlooks a short write and would put the stump in place of the good file.
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
            file.commit();

@@ -36,6 +36,7 @@ std::optional<LevelIndex> completed(LevelIndex index, const QStringList& keys) {
 void LoadGameDataCommand::execute() {
     auto record = jsonParser.parseLevelsStatus(fileSystem.loadWritableFile(ConfigVO::GAMEDATA_FILE));
     if (!record) {
+        // A file that could not be read at all stays where it is: the service then keeps this run apart.
         fileSystem.setAside(ConfigVO::GAMEDATA_FILE);
         dispatch(GameEvent{GameEvent::INITIALIZE_DATA, FreshStart()});
         return;
