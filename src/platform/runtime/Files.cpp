@@ -31,14 +31,6 @@ QString leftoverPattern(const QString& fileName) {
     return "^" + QRegularExpression::escape(fileName) + "\\.[A-Za-z0-9]{6}$";
 }
 
-QString randomSuffix() {
-    static constexpr char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix(6, u'0');
-    for (QChar& letter : suffix)
-        letter = QChar(LETTERS[QRandomGenerator::global()->bounded(int(sizeof(LETTERS) - 1))]);
-    return suffix;
-}
-
 bool isPresent(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
@@ -53,6 +45,14 @@ std::optional<QString> targetNearby(const QFileInfo& link) {
 }
 
 #ifdef Q_OS_UNIX
+
+QString randomSuffix() {
+    static constexpr char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix(6, u'0');
+    for (QChar& letter : suffix)
+        letter = QChar(LETTERS[QRandomGenerator::global()->bounded(int(sizeof(LETTERS) - 1))]);
+    return suffix;
+}
 
 bool writeAll(FileCalls& calls, int descriptor, const QByteArray& content) {
     for (qsizetype done = 0; done < content.size();) {
