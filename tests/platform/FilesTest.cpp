@@ -238,9 +238,10 @@ TEST_F(FilesTest, AFullDiskOrAReadOnlyStorageStillAdmitsOneCopyOnly) {
     }
     setrlimit(RLIMIT_FSIZE, &normal);
 
-    const auto user = asOrdinaryUser();
     QFile::setPermissions(storage.path(),
                           QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const OrdinaryUser user({home.path()});
+    EXPECT_FALSE(QFileInfo(storage.path()).isWritable());
     const StorageLock lock(storage);
     EXPECT_FALSE(lock.isHeldByAnotherRun());
     EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
@@ -274,6 +275,23 @@ TEST_F(ServiceMemoryTest, ADamagedMemoryIsSetAsideAndNothingIsWrittenThroughALin
         EXPECT_THAT(entries(), UnorderedElementsAre("file", "file.aside", "file.aside-2"));
         EXPECT_EQ(readFile(outside), OLD);
     }
+}
+
+TEST_F(ServiceMemoryTest, ADamagedMemoryThatCannotBeMovedYetIsNotSavedOver) {
+    put("file", "{broken");
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(storage.path(), readOnly);
+    std::optional<ServiceMemory> memory;
+    {
+        const OrdinaryUser user({home.path()});
+        memory.emplace(path());
+        memory->store({{"bestScore", 5}});
+    }
+    EXPECT_EQ(content(), "{broken");
+    QFile::setPermissions(storage.path(), readOnly | QFile::WriteOwner);
+    memory.reset();
+    EXPECT_EQ(content(), R"({"bestScore":5})") << "the end of the run made up for it";
+    EXPECT_EQ(content("file.aside"), "{broken");
 }
 
 TEST_F(ServiceMemoryTest, AMemoryOutOfReachIsLeftAloneAndTheRunRemembersBesideIt) {
