@@ -3,14 +3,12 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
 #include <QStringEncoder>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 
 namespace tavik {
 
@@ -45,20 +43,31 @@ private:
     rlimit normal;
 };
 
-/// Root ignores permissions, so for the time being root becomes nobody.
-auto makeReadOnly(const TestRuntime& runtime) {
-    const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
-    QFile::setPermissions(runtime.home.path(), readable | QFile::WriteOwner);
-    QFile::setPermissions(runtime.storage.path(), readable);
-    for (const char* name : {STATUS, INDEX})
-        QFile::setPermissions(runtime.storage.filePath(name), readable | QFile::WriteOwner);
-    const uid_t user = geteuid();
-    EXPECT_EQ(seteuid(user == 0 ? 65534 : user), 0);
-    return qScopeGuard([=, path = runtime.storage.path()] {
-        EXPECT_EQ(seteuid(user), 0);
-        QFile::setPermissions(path, readable | QFile::WriteOwner);
-    });
-}
+/// For as long as it lives, the storage can be read but not changed, by an ordinary user that the test
+/// acts as.
+class ReadOnlyStorage {
+public:
+    explicit ReadOnlyStorage(const TestRuntime& runtime) : path(runtime.storage.path()) {
+        QFile::setPermissions(runtime.home.path(), SEARCHABLE | QFile::WriteOwner);
+        QFile::setPermissions(path, SEARCHABLE);
+        for (const char* name : {STATUS, INDEX})
+            QFile::setPermissions(runtime.storage.filePath(name), READABLE | QFile::WriteOwner);
+        user.emplace(QStringList());
+    }
+    ReadOnlyStorage(const ReadOnlyStorage&) = delete;
+    ReadOnlyStorage& operator=(const ReadOnlyStorage&) = delete;
+    ~ReadOnlyStorage() {
+        user.reset();
+        QFile::setPermissions(path, SEARCHABLE | QFile::WriteOwner);
+    }
+
+private:
+    static constexpr auto READABLE = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    static constexpr auto SEARCHABLE = READABLE | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+
+    QString path;
+    std::optional<OrdinaryUser> user;
+};
 
 class StorageTest : public RulesFixture {
 protected:
@@ -210,7 +219,7 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndNeverOverAnEarlierOne) {
 TEST_F(StorageTest, ADamagedFileThatCannotBeMovedYetIsNotSavedOver) {
     putFile(STATUS, "{broken");
     {
-        const auto readOnly = makeReadOnly(runtime);
+        const ReadOnlyStorage readOnly(runtime);
         start();
     }
     player->solve(0, 0);
@@ -482,7 +491,7 @@ TEST_F(StorageTest, InAReadOnlyDirectoryPlayAndResetWorkFromMemory) {
     start();
     player->solve(0, 0);
     const GameDataVO onDisk = saved();
-    const auto readOnly = makeReadOnly(runtime);
+    const ReadOnlyStorage readOnly(runtime);
 
     start();
     player->solve(0, 1);
