@@ -56,6 +56,7 @@ TEST_F(FilesTest, WhicheverCallFailsTheFileIsOldOrNewAndWholeAndNothingIsLeft) {
             for (int failing = 1;; ++failing) {
                 SCOPED_TRACE(testing::Message()
                              << nameOf(kind) << " " << failing << (hadFile ? "" : ", new"));
+                ASSERT_LT(failing, 100);
                 clear();
                 if (hadFile)
                     put("file", OLD);
