@@ -80,6 +80,44 @@ TEST(Command, LivesWithItsEventForAsLongAsItsCallback) {
     EXPECT_TRUE(neverAnswered.expired());
 }
 
+TEST(EventDispatcher, SettlesOnceWhenTheOutermostPieceOfWorkEnds) {
+    EventDispatcher bus;
+    std::string calls;
+    const auto settled = bus.whenSettled([&] { calls += "settled "; });
+    const auto pings = bus.listen(Ping::SENT, [&](const Ping& ping) {
+        calls += "ping" + std::to_string(ping.depth) + " ";
+        if (ping.depth < 2)
+            bus.dispatch(Ping{.depth = ping.depth + 1});
+    });
+
+    bus.dispatch(Ping());
+    EXPECT_EQ(calls, "ping0 ping1 ping2 settled ");
+
+    calls.clear();
+    {
+        const EventDispatcher::Scope work(bus);
+        bus.dispatch(Ping{.depth = 2});
+        bus.dispatch(Ping{.depth = 2});
+        EXPECT_FALSE(bus.isSettled());
+    }
+    EXPECT_EQ(calls, "ping2 ping2 settled ");
+    EXPECT_TRUE(bus.isSettled());
+}
+
+TEST(Command, AnAnswerFromOutsideIsAPieceOfWorkOfItsOwn) {
+    Context context;
+    context.injector.mapSingleton<Service>();
+    context.commandMap.mapEvent<WaitingCommand>(Ping::SENT);
+    Service& service = *context.injector.getInstance<Service>();
+    context.eventDispatcher.dispatch(Ping{.depth = 40});
+
+    std::vector<int> resultsWhenSettled;
+    const auto settled =
+        context.eventDispatcher.whenSettled([&] { resultsWhenSettled.push_back(service.result); });
+    service.callback(2);
+    EXPECT_EQ(resultsWhenSettled, std::vector{42});
+}
+
 } // namespace
 
 } // namespace tavik

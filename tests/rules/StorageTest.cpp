@@ -353,7 +353,7 @@ TEST_F(StorageTest, AMemberOfTheWrongTypeCountsAsMissingAndAShortArrayAsZeros) {
 }
 
 TEST_F(StorageTest, WhicheverWriteFailsTheLastGoodFileStaysAndPlayGoesOn) {
-    constexpr int WRITES_IN_A_SOLVE = 3; // The guess, the solved flag, the bonus.
+    constexpr int WRITES_IN_A_SOLVE = 1; // The guess, the solved flag and the bonus go out together.
     for (int good = 0; good <= WRITES_IN_A_SOLVE; ++good) {
         SCOPED_TRACE(good);
         wipe();
@@ -370,8 +370,8 @@ TEST_F(StorageTest, WhicheverWriteFailsTheLastGoodFileStaysAndPlayGoesOn) {
         EXPECT_EQ(player->memory().hints(), 301);
         EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX));
         EXPECT_EQ(saved().guessTriesCount, good >= 1 ? 1 : 0);
-        EXPECT_EQ(saved().completionStatus.front(), good >= 2 ? u'g' : u'A');
-        EXPECT_EQ(saved().hintsCount, good >= 3 ? 301 : 300);
+        EXPECT_EQ(saved().completionStatus.front(), good >= 1 ? u'g' : u'A');
+        EXPECT_EQ(saved().hintsCount, good >= 1 ? 301 : 300);
 
         player->solve(0, 1);
         EXPECT_EQ(saved(), player->record()) << "the next good write catches up";

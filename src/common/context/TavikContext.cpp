@@ -135,6 +135,7 @@ void TavikContext::mapServiceCommands() {
 
 void TavikContext::mapServices() {
     injector.mapSingleton<FileSystemService>();
+    injector.mapSingleton<PendingSaves>();
     injector.mapSingleton<InternetManagementService>();
     injector.mapSingleton<OfferwallService>();
     injector.mapSingleton<FacebookService>();

@@ -5,7 +5,8 @@
 
 namespace tavik {
 
-/// The saved record in memory. Every setter has written the status file by the time it returns.
+/// The saved record in memory. Every setter saves it whole; the status file is written once the
+/// change that the setter is part of has run to its end.
 class MemCacheModel : public Actor {
 public:
     using Actor::Actor;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tavik {
 
@@ -16,10 +17,14 @@ public:
     virtual void execute() = 0;
 
 protected:
-    /// A callback to one of this command's own operations. The command lives as long as the callback.
+    /// A callback to one of this command's own operations. The command lives as long as the callback, and
+    /// an answer counts as a piece of work on the bus, as a dispatch does.
     template <class Self, class... Args>
     std::function<void(Args...)> holdFor(void (Self::*operation)(Args...)) {
-        return std::bind_front(operation, std::static_pointer_cast<Self>(this->shared_from_this()));
+        return [self = std::static_pointer_cast<Self>(this->shared_from_this()), operation](Args... args) {
+            const EventDispatcher::Scope answering(self->bus());
+            (*self.*operation)(std::forward<Args>(args)...);
+        };
     }
 
     const E event;

@@ -17,6 +17,19 @@ class EventDispatcher {
     struct Slot;
 
 public:
+    /// One piece of work: every dispatch is one, and so is whatever opens a scope of its own. The pieces
+    /// that start inside another belong to it, and the settle listeners run when the outermost one ends.
+    class [[nodiscard]] Scope {
+    public:
+        explicit Scope(const EventDispatcher& dispatcher) : dispatcher(dispatcher) { ++dispatcher.depth; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+    private:
+        const EventDispatcher& dispatcher;
+    };
+
     template <class E>
     using Listener = std::type_identity_t<std::function<void(const E&)>>;
 
@@ -42,16 +55,26 @@ public:
 
     template <Event E>
     void dispatch(const E& event) const {
+        const Scope dispatching(*this);
         deliver({typeid(E), event.type.name}, &event);
     }
 
+    /// Runs the listener each time the outermost piece of work has ended.
+    Connection whenSettled(std::function<void()> listener);
+    bool isSettled() const { return depth == 0; }
+
 private:
     using Key = std::pair<std::type_index, std::string_view>;
+    using Slots = std::vector<std::weak_ptr<Slot>>;
 
     Connection add(const Key& key, std::function<void(const void*)> call);
     void deliver(const Key& key, const void* event) const;
+    static Connection add(Slots& slots, std::function<void(const void*)> call);
+    static void callEach(Slots snapshot, const void* event);
 
-    std::map<Key, std::vector<std::weak_ptr<Slot>>> listeners;
+    std::map<Key, Slots> listeners;
+    Slots settleListeners;
+    mutable int depth = 0;
 };
 
 } // namespace tavik

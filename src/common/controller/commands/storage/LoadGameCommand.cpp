@@ -35,6 +35,7 @@ void LoadGameCommand::convertOlderFile() {
     }
     const GameDataVO record = buildRecord();
     dispatch(GameEvent{GameEvent::GAME_DATA_CREATED, record});
+    pendingSaves.writeOut();
     if (isSaved(record))
         fileSystem.deleteFileAsync(ConfigVO::GAMEDATA_FILE_UPTO_V1500);
 }

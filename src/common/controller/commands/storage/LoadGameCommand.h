@@ -5,6 +5,7 @@
 #include "common/model/LevelPacksModel.h"
 #include "common/model/MemCacheModel.h"
 #include "common/services/FileSystemService.h"
+#include "common/services/PendingSaves.h"
 #include "common/utilities/GameDataEncoder.h"
 #include "common/utilities/SavedJsonParser.h"
 #include "common/utilities/SavedXmlParser.h"
@@ -30,6 +31,7 @@ private:
     LevelStatusVO statusOf(const QString& packName, const QString& answer) const;
 
     FileSystemService& fileSystem = inject<FileSystemService>();
+    PendingSaves& pendingSaves = inject<PendingSaves>();
     LevelPacksModel& levelPacksModel = inject<LevelPacksModel>();
     IInputDataParser& levelReader = inject<IInputDataParser>();
     GameDataEncoder& encoder = inject<GameDataEncoder>();

@@ -6,10 +6,9 @@ namespace tavik {
 
 void SaveGameDataCommand::execute() {
     const auto& record = std::get<GameDataVO>(event.content);
-    fileSystem.saveWritableFile(ConfigVO::GAMEDATA_FILE, jsonParser.formLevelsStatus(record));
+    pendingSaves.save(ConfigVO::GAMEDATA_FILE, jsonParser.formLevelsStatus(record));
     if (event.type == GameEvent::GAME_DATA_CREATED) {
-        fileSystem.saveWritableFile(ConfigVO::GAMEDATA_INDEX_FILE,
-                                    jsonParser.formLevelsMapping(record.indexMap));
+        pendingSaves.save(ConfigVO::GAMEDATA_INDEX_FILE, jsonParser.formLevelsMapping(record.indexMap));
         inMemoryState.initializeGameDataState(record);
     }
 }
