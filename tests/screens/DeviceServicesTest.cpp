@@ -3,6 +3,8 @@
 #include "common/view/components/screens/IAPView.h"
 #include "fixtures/GameFixture.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrlQuery>
 
@@ -10,7 +12,9 @@ namespace tavik {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 /// The services that the game ships with, behind a scripted network.
 class DeviceServicesTest : public GameFixture {
@@ -129,6 +133,26 @@ TEST_F(DeviceServicesTest, PointsEarnedBeforeARestartAreReportedExactlyOnce) {
         launch(2);
         EXPECT_EQ(saved().hintsCount, 310);
     }
+}
+
+TEST_F(DeviceServicesTest, TheOfferIsSavedAsHintsBeforeItsDebtIsCleared) {
+    start();
+    game->tap("getHintsButton");
+    tapOnline("TapjoyBtn");
+    game->tap("visitButton");
+    const auto owed = [this] {
+        return QJsonDocument::fromJson(file("DeviceServices.json")).object()["unreportedPoints"].toInt();
+    };
+    std::vector<std::pair<int, int>> whatAKillWouldFind; // The hints saved and the points owed.
+    const auto settled = game->bus.singleton<EventDispatcher>().whenSettled(
+        [&] { whatAKillWouldFind.emplace_back(saved().hintsCount, owed()); });
+    launch(1);
+    game->back();
+
+    EXPECT_EQ(saved().hintsCount, 310);
+    EXPECT_EQ(owed(), 0);
+    EXPECT_THAT(whatAKillWouldFind, Contains(std::pair(310, 10)));
+    EXPECT_THAT(whatAKillWouldFind, Not(Contains(std::pair(300, 0)))) << "the reward lost";
 }
 
 TEST_F(DeviceServicesTest, TheRatePromptWaitsForFiveLaunchesThreeDaysAndTheHomeScreen) {

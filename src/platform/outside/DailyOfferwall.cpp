@@ -50,8 +50,9 @@ void DailyOfferwall::reportPoints() {
     const int points = device.memory->value(UNREPORTED_POINTS).toInt();
     if (points <= 0 || !onEarned)
         return;
-    device.memory->store({{UNREPORTED_POINTS, 0}});
+    // The listener has saved the points as hints when it returns; only then is the debt paid.
     onEarned(QString::number(points));
+    device.memory->store({{UNREPORTED_POINTS, device.memory->value(UNREPORTED_POINTS).toDouble() - points}});
 }
 
 } // namespace tavik
