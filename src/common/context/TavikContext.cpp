@@ -28,6 +28,7 @@
 #include "common/controller/commands/storage/SettingsCommand.h"
 #include "common/controller/commands/storage/UpdateGameDataCommand.h"
 #include "common/utilities/InputXmlParser.h"
+#include "common/utilities/ProgressFields.h"
 #include "common/view/mediators/GameplayMediator.h"
 #include "common/view/mediators/HomeViewMediator.h"
 #include "common/view/mediators/IAPViewMediator.h"
@@ -67,7 +68,6 @@ void TavikContext::mapModels() {
     injector.mapSingleton<MemCacheModel>();
     injector.mapSingleton<ApplicationModel>();
     injector.mapClass<IInputDataParser, InputXmlParser>();
-    injector.mapClass<GameDataDecoder>();
     injector.mapClass<GameDataEncoder>();
     injector.mapClass<SavedJsonParser>();
     injector.mapClass<SavedXmlParser>();
@@ -89,10 +89,10 @@ void TavikContext::mapStorageCommands() {
     commandMap.mapEvent<LoadGameCommand>(ContextEvent::STARTUP_COMPLETE, GameEvent::INITIALIZE_DATA);
     commandMap.mapEvent<LoadGameDataCommand>(GameEvent::GAME_DATA_FOUND);
     commandMap.mapEvent<SaveGameDataCommand>(GameEvent::GAME_DATA_CREATED, GameEvent::GAME_DATA_UPDATED);
-    commandMap.mapEvent<UpdateGameDataCommand>(
-        StatusEvent::OPTION_STATE_UPDATED, StatusEvent::CLUE_ONE_STATUS_UPDATED,
-        StatusEvent::CLUE_TWO_STATUS_UPDATED, StatusEvent::COMPLETION_STATUS_UPDATED,
-        StatusEvent::RENDER_STRING_UPDATED);
+    for (const ProgressField& field : PROGRESS_FIELDS) {
+        if (field.change)
+            commandMap.mapEvent<UpdateGameDataCommand>(*field.change);
+    }
     commandMap.mapEvent<SettingsCommand>(
         SettingsEvent::LOAD_SAVED_SOUND_STATE, SettingsEvent::SAVE_CURRENT_SOUND_STATE,
         SettingsEvent::SAVE_CURRENT_VIBRATION_STATE, SettingsEvent::FETCH_SETTINGS_DATA,

@@ -6,9 +6,10 @@
 
 namespace tavik {
 
-void MemCacheModel::setCompletionStatus(const QString& base64) {
-    record.completionStatus = base64;
-    dispatch(SolvedTavikEvent{SolvedTavikEvent::UPDATED});
+void MemCacheModel::setProgress(QString GameDataVO::*field, const QString& base64) {
+    record.*field = base64;
+    if (field == &GameDataVO::completionStatus)
+        dispatch(SolvedTavikEvent{SolvedTavikEvent::UPDATED});
     save();
 }
 

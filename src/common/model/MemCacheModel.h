@@ -23,11 +23,9 @@ public:
     QString currentLocale() const { return record.currentLocale; }
     QString firstRunInfo() const { return record.firstRunInfo; }
 
-    void setCompletionStatus(const QString& base64);
-    void setClueOneStatus(const QString& base64) { store(record.clueOneStatus, base64); }
-    void setClueTwoStatus(const QString& base64) { store(record.clueTwoStatus, base64); }
-    void setOptionsState(const QString& base64) { store(record.optionsState, base64); }
-    void setRenderString(const QString& base64) { store(record.renderString, base64); }
+    /// Sets one of the per-level fields. The solved flags also have the solved counter announce itself,
+    /// before the record is saved.
+    void setProgress(QString GameDataVO::*field, const QString& base64);
     void setSoundState(int state) { store(record.soundState, state); }
     void setVibrationState(int state) { store(record.vibrationState, state); }
     void setCurrentLocale(const QString& code) { store(record.currentLocale, code); }

@@ -2,12 +2,14 @@
 
 #include "common/vos/GameDataVO.h"
 
+#include <utility>
+
 namespace tavik {
 
 /// Reads the per-level fields of a snapshot of the saved record.
 class GameDataDecoder {
 public:
-    void initializeGameDataState(const GameDataVO& state) { record = state; }
+    explicit GameDataDecoder(GameDataVO state) : record(std::move(state)) {}
 
     bool getCompletionStatus(const QString& packName, const QString& answer) const;
     bool getClueOneStatus(const QString& packName, const QString& answer) const;

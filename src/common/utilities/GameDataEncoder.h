@@ -1,36 +1,30 @@
 #pragma once
 
+#include "common/utilities/ProgressFields.h"
 #include "common/vos/GameDataVO.h"
 #include "common/vos/LevelStatusVO.h"
 
+#include <utility>
 #include <vector>
 
 namespace tavik {
 
-/// Writes the per-level fields of the saved record. The update operations change nothing: they return
-/// the field's new text, for the caller to store.
+/// Writes the per-level fields of the saved record. An update changes nothing: it returns the field's
+/// new text, for the caller to store.
 class GameDataEncoder {
 public:
-    /// A record with its index and its six per-level fields, from one list of levels for each pack.
+    GameDataEncoder() = default;
+    /// Updates start from this snapshot of the record.
+    explicit GameDataEncoder(GameDataVO state) : record(std::move(state)) {}
+
+    /// A record with its index and its per-level fields, from one list of levels for each pack.
     GameDataVO buildAndGetEncodedGameState(const std::vector<std::vector<LevelStatusVO>>& packs) const;
 
-    void initializeGameDataState(const GameDataVO& state) { record = state; }
-
-    QString updateAndGetEncodedCompletionStatus(const QString& packName, const QString& answer,
-                                                const QString& content) const;
-    QString updateAndGetEncodedClueOneStatus(const QString& packName, const QString& answer,
-                                             const QString& content) const;
-    QString updateAndGetEncodedClueTwoStatus(const QString& packName, const QString& answer,
-                                             const QString& content) const;
-    QString updateAndGetEncodedOptionsState(const QString& packName, const QString& answer,
-                                            const QString& content) const;
-    QString updateAndGetEncodedRenderString(const QString& packName, const QString& answer,
-                                            const QString& content) const;
+    /// The field with one level's entry replaced by the content of that level's announcement.
+    QString updateAndGetEncoded(const ProgressField& field, const QString& packName, const QString& answer,
+                                const QString& content) const;
 
 private:
-    QString withBit(const QString& field, const QString& key, const QString& content) const;
-    QString withFlags(const QString& field, const QString& key, const QString& content) const;
-
     GameDataVO record;
 };
 

@@ -1,6 +1,7 @@
 #include "common/utilities/SavedJsonParser.h"
 
 #include "common/utilities/Arithmetic.h"
+#include "common/utilities/ProgressFields.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,13 +16,8 @@ struct Member {
     T GameDataVO::*field;
 };
 
+/// Besides the per-level fields.
 constexpr Member<QString> TEXTS[] = {
-    {"completionStatus", &GameDataVO::completionStatus},
-    {"clueOneStatus", &GameDataVO::clueOneStatus},
-    {"clueTwoStatus", &GameDataVO::clueTwoStatus},
-    {"optionsState", &GameDataVO::optionsState},
-    {"answerState", &GameDataVO::answerState},
-    {"renderString", &GameDataVO::renderString},
     {"version", &GameDataVO::version},
     {"currentLocale", &GameDataVO::currentLocale},
     {"firstRunInfo", &GameDataVO::firstRunInfo},
@@ -44,12 +40,18 @@ std::optional<QJsonObject> read(const QString& text) {
     return document.object();
 }
 
+QJsonValue textOf(const QString& text) {
+    return text.isNull() ? QJsonValue() : QJsonValue(text);
+}
+
 } // namespace
 
 QString SavedJsonParser::formLevelsStatus(const GameDataVO& record) const {
     QJsonObject status{{"indexMap", QJsonValue::Null}};
+    for (const ProgressField& progress : PROGRESS_FIELDS)
+        status[progress.name] = textOf(record.*progress.field);
     for (const auto& [name, field] : TEXTS)
-        status[name] = (record.*field).isNull() ? QJsonValue() : QJsonValue(record.*field);
+        status[name] = textOf(record.*field);
     for (const auto& [name, field] : NUMBERS)
         status[name] = record.*field;
     return write(status);
@@ -67,6 +69,8 @@ std::optional<GameDataVO> SavedJsonParser::parseLevelsStatus(const QString& text
     if (!status)
         return std::nullopt;
     GameDataVO record;
+    for (const ProgressField& progress : PROGRESS_FIELDS)
+        record.*progress.field = status->value(progress.name).toString();
     for (const auto& [name, field] : TEXTS)
         record.*field = status->value(name).toString();
     for (const auto& [name, field] : NUMBERS)

@@ -26,7 +26,6 @@ void LoadLevelCommand::readContent() {
 }
 
 void LoadLevelCommand::readProgress() {
-    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
     const QString& pack = levelModel.packName;
     const QString& level = levelModel.solution;
     levelModel.isCompleted = decoder.getCompletionStatus(pack, level);

@@ -25,7 +25,7 @@ private:
     LevelPacksModel& levelPacksModel = inject<LevelPacksModel>();
     MemCacheModel& inMemoryState = inject<MemCacheModel>();
     IInputDataParser& levelReader = inject<IInputDataParser>();
-    GameDataDecoder& decoder = inject<GameDataDecoder>();
+    const GameDataDecoder decoder{inMemoryState.fetchGameDataState()};
 };
 
 } // namespace tavik

@@ -6,7 +6,6 @@
 namespace tavik {
 
 void CheckPackUnlockCommand::execute() {
-    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
     const int solved = decoder.getCompletedLevels();
     for (int pack = 0; pack < levelPacksModel.totalPacks(); ++pack) {
         if (solved == levelPacksModel.unlockCutOff(pack)) {

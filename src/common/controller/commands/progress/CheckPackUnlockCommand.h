@@ -17,7 +17,7 @@ public:
 private:
     LevelPacksModel& levelPacksModel = inject<LevelPacksModel>();
     MemCacheModel& inMemoryState = inject<MemCacheModel>();
-    GameDataDecoder& decoder = inject<GameDataDecoder>();
+    const GameDataDecoder decoder{inMemoryState.fetchGameDataState()};
 };
 
 } // namespace tavik

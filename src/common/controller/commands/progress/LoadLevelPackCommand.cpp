@@ -9,7 +9,6 @@ void LoadLevelPackCommand::execute() {
         levelPacksModel.activePackId = event.packIndex;
     const int packIndex = levelPacksModel.activePackId;
 
-    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
     std::vector<LevelSummaryVO> tiles;
     for (const LevelEntry& level : levelsOfPack(levelPacksModel, levelReader, packIndex)) {
         tiles.push_back({

@@ -8,7 +8,6 @@
 namespace tavik {
 
 void LoadLevelPacksCommand::execute() {
-    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
     std::vector<PackSummaryVO> rows;
     int solved = 0;
     bool isLocked = false;

@@ -3,7 +3,6 @@
 namespace tavik {
 
 void LoadSolvedTavikCommand::execute() {
-    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
     dispatch(SolvedTavikEvent{SolvedTavikEvent::LOAD_COMPLETED, decoder.getCompletedLevels()});
 }
 

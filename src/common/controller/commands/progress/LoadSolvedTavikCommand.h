@@ -15,7 +15,7 @@ public:
 
 private:
     MemCacheModel& inMemoryState = inject<MemCacheModel>();
-    GameDataDecoder& decoder = inject<GameDataDecoder>();
+    const GameDataDecoder decoder{inMemoryState.fetchGameDataState()};
 };
 
 } // namespace tavik

@@ -19,7 +19,6 @@ QString outOf(int part, int whole) {
 } // namespace
 
 void StatisticsCommand::execute() {
-    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
     const Points points = countPoints(allLevels(levelPacksModel, levelReader), decoder);
     const qint64 hintsEverHeld = qint64{inMemoryState.usedHints()} + inMemoryState.hints();
     const QDate firstRun = firstRunDate();

@@ -26,7 +26,7 @@ private:
     LevelPacksModel& levelPacksModel = inject<LevelPacksModel>();
     MemCacheModel& inMemoryState = inject<MemCacheModel>();
     IInputDataParser& levelReader = inject<IInputDataParser>();
-    GameDataDecoder& decoder = inject<GameDataDecoder>();
+    const GameDataDecoder decoder{inMemoryState.fetchGameDataState()};
     Runtime& runtime = inject<Runtime>();
 };
 

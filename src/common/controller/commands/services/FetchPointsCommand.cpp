@@ -9,7 +9,6 @@ void FetchPointsCommand::execute() {
 }
 
 int FetchPointsCommand::buildTotalPointsCount() {
-    decoder.initializeGameDataState(inMemoryState.fetchGameDataState());
     return countPoints(allLevels(levelPacksModel, levelReader), decoder).earned;
 }
 

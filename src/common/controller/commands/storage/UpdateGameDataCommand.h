@@ -14,7 +14,6 @@ public:
     void execute() override;
 
 private:
-    GameDataEncoder& encoder = inject<GameDataEncoder>();
     MemCacheModel& inMemoryState = inject<MemCacheModel>();
 };
 
