@@ -13,6 +13,8 @@ struct Metric {
     double addend = 0;
 
     constexpr Metric plusPixels(double pixels) const { return {high, low, axis, addend + pixels}; }
+    /// The length for tall screens, on every shape.
+    constexpr Metric highEverywhere() const { return {high, high, axis, addend}; }
 
     operator qreal() const;
 };
@@ -32,5 +34,8 @@ constexpr Metric ofHeight(double high, double low) {
 /// The whole application, and a box in the middle of it.
 QRectF applicationArea();
 QRectF centredInApplication(qreal width, qreal height);
+inline QRectF centredInApplication(QSizeF size) {
+    return centredInApplication(size.width(), size.height());
+}
 
 } // namespace tavik

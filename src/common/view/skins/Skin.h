@@ -65,6 +65,9 @@ struct BackgroundSkin {
 
     const Drawing* drawing() const;
     QRectF bounds() const { return {0, 0, width, height}; }
+    /// A pop-up is as large as its picture on tall screens, whatever the shape: on the other screens its
+    /// picture comes out a shade smaller or larger than the pop-up.
+    QSizeF popUpSize() const { return {width.highEverywhere(), height.highEverywhere()}; }
 };
 
 } // namespace tavik

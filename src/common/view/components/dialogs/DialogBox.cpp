@@ -5,8 +5,7 @@
 
 namespace tavik {
 
-DialogBox::DialogBox(qreal width, qreal height, const BackgroundSkin& skinClass)
-    : PopUp(centredInApplication(width, height)) {
+DialogBox::DialogBox(const BackgroundSkin& skinClass) : PopUp(centredInApplication(skinClass.popUpSize())) {
     add<Picture>("background", skinClass.drawing(), skinClass.bounds());
 }
 

@@ -31,8 +31,6 @@ protected:
     };
 
     // Shared by the confirmations.
-    static constexpr Metric CONFIRMATION_WIDTH = ofWidth(0.86375);
-    static constexpr Metric CONFIRMATION_HEIGHT = ofWidth(0.5275);
     static constexpr ButtonRow CONFIRMATION_ROW{
         .x = ofWidth(0.0475, 0.0458),
         .y = ofWidth(0.333),
@@ -41,7 +39,8 @@ protected:
         .gap = ofWidth(0.01875, 0.01953),
     };
 
-    DialogBox(qreal width, qreal height, const BackgroundSkin& skinClass);
+    /// Centred in the application, at the size that the skin gives the pop-up.
+    explicit DialogBox(const BackgroundSkin& skinClass);
 
     /// The text keeps this margin to both sides of the box.
     void addText(const char* name, const LabelStyle& style, const QString& text, qreal y, qreal height,

@@ -5,8 +5,7 @@
 
 namespace tavik {
 
-ExitConfirmDialogBox::ExitConfirmDialogBox()
-    : DialogBox(CONFIRMATION_WIDTH, CONFIRMATION_HEIGHT, ExitConfirmDialogBoxSkin) {
+ExitConfirmDialogBox::ExitConfirmDialogBox() : DialogBox(ExitConfirmDialogBoxSkin) {
     constexpr ButtonRow ROW{
         .paddingLeft = ofWidth(0.0682, 0.065),
         .paddingTop = ofWidth(0.3413, 0.3401),

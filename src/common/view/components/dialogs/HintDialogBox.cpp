@@ -16,8 +16,7 @@ constexpr LabelStyle COST{StyleValues::HELVETICA_FONT, ofWidth(0.05), art::PLUM}
 
 } // namespace
 
-HintDialogBox::HintDialogBox(int hintIndex)
-    : DialogBox(CONFIRMATION_WIDTH, CONFIRMATION_HEIGHT, HintDialogBoxSkin) {
+HintDialogBox::HintDialogBox(int hintIndex) : DialogBox(HintDialogBoxSkin) {
     const QString cost =
         QString("%1 : %2 %3")
             .arg(localised("gameplayScreen.cost"), QString::number(ConfigVO::HINTS_REQUIRED.at(hintIndex)),

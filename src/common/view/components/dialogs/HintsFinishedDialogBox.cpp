@@ -4,8 +4,7 @@
 
 namespace tavik {
 
-HintsFinishedDialogBox::HintsFinishedDialogBox()
-    : DialogBox(ofWidth(1), ofWidth(1), HintsFinishedDialogBoxSkin) {
+HintsFinishedDialogBox::HintsFinishedDialogBox() : DialogBox(HintsFinishedDialogBoxSkin) {
     constexpr Metric MARGIN = ofWidth(0.12);
     const ButtonRow row{
         .x = ofWidth(0.1175, 0.119),

@@ -4,7 +4,7 @@
 
 namespace tavik {
 
-ResetDialogBox::ResetDialogBox() : DialogBox(CONFIRMATION_WIDTH, CONFIRMATION_HEIGHT, ResetDialogBoxSkin) {
+ResetDialogBox::ResetDialogBox() : DialogBox(ResetDialogBoxSkin) {
     addText("MessageTextArea", DialogMessageStyle, localised("settingsScreen.resetQuestion"), ofWidth(0.05),
             ofWidth(0.26));
     const Choice reset{"hintBoxResetButton", ConfirmResetButtonSkin, localised("settingsScreen.reset"), true};

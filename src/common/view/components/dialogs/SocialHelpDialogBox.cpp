@@ -16,8 +16,7 @@ constexpr double LABEL_HEIGHT = 0.145;
 
 } // namespace
 
-SocialHelpDialogBox::SocialHelpDialogBox()
-    : DialogBox(ofWidth(0.9125), ofWidth(0.44), SocialHelpDialogBoxSkin) {
+SocialHelpDialogBox::SocialHelpDialogBox() : DialogBox(SocialHelpDialogBoxSkin) {
     addText("socialBoxLabel", DialogMessageStyle, localised("gameplayScreen.askFriends"), ofWidth(LABEL_TOP),
             ofWidth(LABEL_HEIGHT), std::trunc(PADDING));
     const ButtonRow row{
