@@ -1,6 +1,6 @@
 #include "common/utilities/StringLocaliserUtility.h"
 
-#include <QHash>
+#include <algorithm>
 
 namespace tavik {
 
@@ -9,10 +9,10 @@ QString StringLocaliserUtility::getLocalisedString(const char* key) {
 }
 
 void StringLocaliserUtility::setNewLocale(const QString& code) {
-    static const QHash<QString, QString> locales{
-        {"pl", "pl_PL"}, {"de", "de_DE"}, {"fr", "fr_FR"}, {"sv", "sv_SE"}, {"es", "es_ES"}, {"it", "it_IT"},
-    };
-    if (!getInstance().bundle.load(":/texts/resources_" + locales.value(code, "en_US") + ".qm"))
+    const auto language =
+        std::ranges::find_if(LANGUAGES, [&](const TextLanguage& each) { return code == each.code; });
+    const char* bundle = (language != LANGUAGES.end() ? *language : LANGUAGES.front()).bundle;
+    if (!getInstance().bundle.load(QString(":/texts/resources_%1.qm").arg(bundle)))
         qFatal("The texts are not embedded in this build");
 }
 

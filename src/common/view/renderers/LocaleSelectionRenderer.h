@@ -5,7 +5,7 @@
 namespace tavik {
 
 struct LocaleItem {
-    const char* source; ///< The key of its flag.
+    QString source; ///< The key of its flag.
     const char* label;
     const char* locale;
 };

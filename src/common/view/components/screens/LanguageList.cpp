@@ -1,23 +1,17 @@
 #include "common/view/components/screens/LanguageList.h"
 
+#include "common/utilities/StringLocaliserUtility.h"
 #include "common/view/art/Illustrations.h"
 #include "common/view/builders/ImageFactory.h"
 #include "common/view/constants/Sounds.h"
 #include "common/view/renderers/LocaleSelectionRenderer.h"
 #include "common/view/skins/SettingsSkins.h"
 
-#include <array>
-
 namespace tavik {
 
 namespace {
 
-constexpr std::array LOCALES{
-    LocaleItem{"IMG_FLAG_ENGLISH", "English", "en"}, LocaleItem{"IMG_FLAG_GERMAN", "German", "de"},
-    LocaleItem{"IMG_FLAG_FRENCH", "French", "fr"},   LocaleItem{"IMG_FLAG_POLISH", "Polish", "pl"},
-    LocaleItem{"IMG_FLAG_SPANISH", "Spanish", "es"}, LocaleItem{"IMG_FLAG_SWEDISH", "Swedish", "sv"},
-    LocaleItem{"IMG_FLAG_ITALIAN", "Italian", "it"},
-};
+constexpr const auto& LANGUAGES = StringLocaliserUtility::LANGUAGES;
 
 constexpr Metric MARK_WIDTH = ofWidth(0.09765625, 0.09375);
 constexpr Metric MARK_HEIGHT = ofWidth(0.0732421875, 0.05859375);
@@ -34,13 +28,16 @@ DropDownList::Look skinLook() {
 
 QStringList names() {
     QStringList labels;
-    for (const LocaleItem& item : LOCALES)
-        labels.append(item.label);
+    for (const TextLanguage& language : LANGUAGES)
+        labels.append(language.name);
     return labels;
 }
 
 Element& addRow(Element& group, int index) {
-    return group.add<LocaleSelectionRenderer>("localeItem", LOCALES.at(index));
+    const TextLanguage& language = LANGUAGES.at(index);
+    // The flags are keyed by the languages' names.
+    const LocaleItem item{"IMG_FLAG_" + QString(language.name).toUpper(), language.name, language.code};
+    return group.add<LocaleSelectionRenderer>("localeItem", item);
 }
 
 } // namespace
@@ -51,7 +48,7 @@ LanguageList::LanguageList()
     mark.moveCenter({MARK_CENTRE_X, contentRect().center().y()});
     add<Picture>("comboBoxItemImage", &art::languageMark(), mark);
     connect(this, &DropDownList::changed, this,
-            [this](int index) { emit languageChosen(LOCALES.at(index).locale); });
+            [this](int index) { emit languageChosen(LANGUAGES.at(index).code); });
 }
 
 } // namespace tavik
