@@ -13,10 +13,9 @@ void HomeViewMediator::onRegister() {
         Screen::navigator().pushView<SettingsView>(event.data);
     });
     addContextListener(SettingsEvent::SOUND_STATE_LOADED,
-                       [this](const SettingsEvent& event) { view.updateSoundStatus(event.data); });
-    addContextListener(SettingsEvent::CURRENT_LOCALE_FETCHED, [](const SettingsEvent& event) {
-        StringLocaliserUtility::setNewLocale(event.locale);
-    });
+                       [](const SettingsEvent& event) { updateSoundStatus(event.data); });
+    addContextListener(SettingsEvent::CURRENT_LOCALE_FETCHED,
+                       [](const SettingsEvent& event) { setNewLocale(event.locale); });
     leadToStatistics();
     leadToLeaderboard();
     toastWhenOffline();

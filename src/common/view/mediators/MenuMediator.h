@@ -4,16 +4,23 @@
 #include "common/services/LeaderBoardService.h"
 #include "common/view/components/screens/StatisticsView.h"
 #include "common/view/mediators/ScreenMediator.h"
+#include "platform/runtime/Runtime.h"
 
 namespace tavik {
 
-/// The two ways that both the home screen and the settings screen offer.
+/// What the home screen and the settings screen share: two ways onward, and the one place where a setting
+/// of the saved record takes effect.
 template <class V>
 class MenuMediator : public ScreenMediator<V> {
 public:
     using ScreenMediator<V>::ScreenMediator;
 
 protected:
+    /// 1 is full volume, 0 is silence.
+    static void updateSoundStatus(int volume) { Runtime::getInstance().setVolume(volume > 0 ? 1 : 0); }
+    /// Texts looked up from now on come in that language.
+    static void setNewLocale(const QString& code) { StringLocaliserUtility::setNewLocale(code); }
+
     void leadToStatistics() {
         this->forward(ViewEvent::STATISTICS_BUTTON_CLICKED,
                       StatisticsEvent{StatisticsEvent::STATISTICS_INIT});

@@ -61,10 +61,6 @@ Button& HomeView::addButton(const char* name, const ImageButtonSkin& skinClass, 
     return button;
 }
 
-void HomeView::updateSoundStatus(int volume) {
-    Runtime::getInstance().setVolume(volume > 0 ? 1 : 0);
-}
-
 bool HomeView::handleKey(int key) {
     if (exitConfirmDialogBox && exitConfirmDialogBox->isOpen()) {
         exitConfirmDialogBox->close();

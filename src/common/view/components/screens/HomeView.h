@@ -12,9 +12,6 @@ class HomeView : public Screen {
 public:
     HomeView();
 
-    /// 1 is full volume, 0 is silence.
-    void updateSoundStatus(int volume);
-
     bool handleKey(int key) override;
 
 protected:

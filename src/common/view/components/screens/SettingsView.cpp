@@ -82,7 +82,6 @@ void SettingsView::createDropDownList() {
     auto& list = settingsContainer.add<LanguageList>("localeDropDownList");
     list.setPos(btnSettingsSubTitleXPos, btnSettingsLangYPos);
     connect(&list, &LanguageList::languageChosen, this, [this](const QString& code) {
-        StringLocaliserUtility::setNewLocale(code);
         raise(ViewEvent{ViewEvent::NEW_LOCALE_SELECTED, 1, code});
     });
 }
@@ -123,9 +122,8 @@ void SettingsView::updateAllLabels() {
 
 void SettingsView::switchSound(int state) {
     data = state * 2 + vibrationState();
-    Runtime::getInstance().setVolume(state);
     raise(ViewEvent{ViewEvent::SOUND_BUTTON_CLICKED, state});
-    if (state == 1) // The press itself was still silent.
+    if (state == 1) // The press itself was still silent; the mediator has put the sound on by now.
         Sounds::buttonClickSound.play();
     updateSoundButton(state);
 }
