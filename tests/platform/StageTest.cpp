@@ -5,6 +5,7 @@
 #include "platform/ui/controls/Picture.h"
 
 #include <QApplication>
+#include <QGraphicsRectItem>
 #include <QPainter>
 #include <QStyleHints>
 #include <QTest>
@@ -130,6 +131,15 @@ TEST_F(StageTest, OnlyTheTopPopUpTakesInputAndClosesOnce) {
     player.tapAt({200, 450});
     EXPECT_THAT(events, ElementsAre("upper 1 7", "lower 1 7"));
     EXPECT_THAT(board.taps, ElementsAre("3"));
+}
+
+TEST_F(StageTest, OnlyElementsArePartsAndOnlyPopUpsAreModal) {
+    const Board& board = showBoard();
+    new QGraphicsRectItem(0, 0, 480, 800, stage.navigator().activeView());
+    stage.popUpLayer().add<Element>("banner", QRectF(0, 0, 480, 100));
+    EXPECT_EQ(stage.topPopUp(), nullptr);
+    player.tapAt({100, 50});
+    EXPECT_THAT(board.taps, ElementsAre("left"));
 }
 
 TEST_F(StageTest, ADragMovesTheListAndTapsNothing) {

@@ -18,7 +18,7 @@ Element::Element(const QRectF& geometry) : extent(geometry.size()) {
 QList<Element*> Element::elements() const {
     QList<Element*> children;
     for (QGraphicsItem* item : childItems()) {
-        if (auto* child = static_cast<Element*>(item); !child->isDismissed)
+        if (auto* child = qgraphicsitem_cast<Element*>(item); child && !child->isDismissed)
             children.append(child);
     }
     return children;
@@ -49,7 +49,8 @@ void Element::setGeometry(const QRectF& geometry) {
 }
 
 void Element::centreHorizontally() {
-    setX((static_cast<Element*>(parentItem())->width() - width()) / 2);
+    if (const auto* parent = qgraphicsitem_cast<const Element*>(parentItem()))
+        setX((parent->width() - width()) / 2);
 }
 
 void Element::setBackground(const QColor& color) {

@@ -4,6 +4,7 @@
 #include <QGraphicsObject>
 #include <QList>
 
+#include <concepts>
 #include <functional>
 #include <utility>
 
@@ -15,8 +16,12 @@ class Element : public QGraphicsObject {
 
 public:
     enum class PointerState { Away, Over, Down };
+    /// One type for every kind of element, so that qgraphicsitem_cast<Element*> finds them all.
+    enum { Type = UserType + 1 };
 
     explicit Element(const QRectF& geometry = {});
+
+    int type() const final { return Type; }
 
     template <class T, class... Args>
     T& add(const char* name, Args&&... arguments) {
@@ -28,6 +33,16 @@ public:
 
     /// From bottom to top, without those that were dismissed.
     QList<Element*> elements() const;
+    /// Those of elements() that are of that kind.
+    template <std::derived_from<Element> T>
+    QList<T*> elements() const {
+        QList<T*> ofKind;
+        for (Element* element : elements()) {
+            if (auto* each = qobject_cast<T*>(element))
+                ofKind.append(each);
+        }
+        return ofKind;
+    }
 
     /// Leaves the display at once and is deleted from the event loop, so it may be called from the
     /// element's own handlers.

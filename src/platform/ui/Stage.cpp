@@ -69,10 +69,10 @@ void Stage::present() {
 }
 
 PopUp* Stage::topPopUp() const {
-    const QList<Element*> all = popUps.elements();
+    const QList<PopUp*> all = popUps.elements<PopUp>();
     const auto top =
-        std::find_if(all.rbegin(), all.rend(), [](const Element* popUp) { return popUp->isVisible(); });
-    return top != all.rend() ? static_cast<PopUp*>(*top) : nullptr;
+        std::find_if(all.rbegin(), all.rend(), [](const PopUp* popUp) { return popUp->isVisible(); });
+    return top != all.rend() ? *top : nullptr;
 }
 
 Element* Stage::inputTargetAt(QPointF stagePoint) const {

@@ -108,8 +108,7 @@ void AnswerSpace::animateAnswerSpace(std::function<void()> onComplete) {
 
 void AnswerSpace::updateAnswerBox(int position, QChar letter, bool isHint) {
     if (const auto place = lineBreak.evaluateLetterBoxIndexForView(position))
-        showLetter(static_cast<Button&>(*boxes.rows[place->row]->elements().at(place->element)), letter,
-                   isHint);
+        showLetter(*boxes.rows[place->row]->elements<Button>().at(place->element), letter, isHint);
 }
 
 void AnswerSpace::disableAnswerSpace() {

@@ -33,7 +33,7 @@ void Keypad::initializeKeypad(const QString& options, bool isCompleted) {
 }
 
 void Keypad::updateKeypad(int slot, QChar letter) {
-    auto& tile = static_cast<Button&>(*elements().at(slot));
+    Button& tile = *elements<Button>().at(slot);
     const bool isUsed = letter == ConfigVO::BLANK;
     tile.setLabel(isUsed ? QString() : QString(letter));
     tile.setVisible(!isUsed);
