@@ -3,12 +3,9 @@
 #include "common/view/builders/Metric.h"
 #include "common/view/constants/LayoutHigh.h"
 #include "common/view/constants/LayoutLow.h"
-#include "vos/GameType.h"
 
 /// The rows of the layout tables as lengths on the stage.
 namespace tavik::LayoutFactory {
-
-static_assert(GameType::isFranchise(), "The tables hold the home and pack-card rows of this edition only");
 
 constexpr Metric byWidth(double LayoutTable::*row) {
     return ofWidth(LayoutHigh.*row, LayoutLow.*row);

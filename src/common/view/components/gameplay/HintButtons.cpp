@@ -4,7 +4,6 @@
 #include "common/view/skins/GameplaySkins.h"
 #include "platform/ui/Timeline.h"
 #include "vos/ConfigVO.h"
-#include "vos/GameType.h"
 
 namespace tavik {
 
@@ -14,8 +13,6 @@ namespace {
 
 constexpr qreal SHOWN_ALPHA = 0.9;
 constexpr Timing FADE_IN{.seconds = 0.5, .ease = QEasingCurve::Linear};
-
-static_assert(GameType::isFlagFranchise(), "Only the flag edition goes without a button for the second clue");
 
 } // namespace
 
