@@ -78,7 +78,6 @@ void TavikContext::mapMediators() {
     mediatorMap.mapView<HomeView, HomeViewMediator>();
     mediatorMap.mapView<LevelPackView, LevelPackViewMediator>();
     mediatorMap.mapView<LevelPacksView, LevelPacksViewMediator>();
-    mediatorMap.mapView<HintDialogBox, HintDialogBoxMediator>(MediatorMap::Creation::ByHand);
     mediatorMap.mapView<SettingsView, SettingsViewMediator>();
     mediatorMap.mapView<IAPView, IAPViewMediator>();
     mediatorMap.mapView<MobileHeader, MobileHeaderMediator>();

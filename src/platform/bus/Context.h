@@ -16,10 +16,7 @@ struct ContextEvent {
 /// The bus with its three maps. A subclass makes its registrations in startup().
 class Context {
 public:
-    Context() {
-        injector.mapValue(eventDispatcher);
-        injector.mapValue(mediatorMap);
-    }
+    Context() { injector.mapValue(eventDispatcher); }
     virtual ~Context() = default;
 
     virtual void startup() { eventDispatcher.dispatch(ContextEvent{ContextEvent::STARTUP_COMPLETE}); }

@@ -2,14 +2,9 @@
 
 namespace tavik {
 
-void MediatorMap::createMediator(QObject& view) {
-    pairs.at(typeid(view)).make(view)->onRegister();
-}
-
 void MediatorMap::onViewAdded(QObject& view) {
-    const auto pair = pairs.find(typeid(view));
-    if (pair != pairs.end() && pair->second.creation == Creation::Automatic)
-        createMediator(view);
+    if (const auto maker = makers.find(typeid(view)); maker != makers.end())
+        maker->second(view)->onRegister();
 }
 
 void MediatorMap::onViewRemoved(QObject& view) {

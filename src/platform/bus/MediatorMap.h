@@ -12,28 +12,19 @@ namespace tavik {
 /// Pairs view classes with mediator classes.
 class MediatorMap {
 public:
-    enum class Creation { Automatic, ByHand };
-
     explicit MediatorMap(Injector& injector) : injector(injector) {}
 
     template <class V, std::derived_from<Mediator<V>> M>
-    void mapView(Creation creation = Creation::Automatic) {
-        pairs[typeid(V)] = {creation,
-                            [this](QObject& view) { return new M(injector, static_cast<V&>(view)); }};
+    void mapView() {
+        makers[typeid(V)] = [this](QObject& view) { return new M(injector, static_cast<V&>(view)); };
     }
 
-    void createMediator(QObject& view);
     void onViewAdded(QObject& view);
     void onViewRemoved(QObject& view);
 
 private:
-    struct Pair {
-        Creation creation;
-        std::function<MediatorBase*(QObject&)> make;
-    };
-
     Injector& injector;
-    std::unordered_map<std::type_index, Pair> pairs;
+    std::unordered_map<std::type_index, std::function<MediatorBase*(QObject&)>> makers;
 };
 
 } // namespace tavik

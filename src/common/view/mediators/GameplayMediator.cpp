@@ -118,9 +118,7 @@ void GameplayMediator::onValidateHintRequirementCompleted(const ValidateHintRequ
     } else if (!reply.isMinHintAvailable) {
         view.popUps.displayIAPBox();
     } else {
-        auto& box = createPopUp<HintDialogBox>(reply.index);
-        mediatorMap.createMediator(box);
-        view.popUps.displayHintBox(box);
+        view.popUps.displayHintBox(createPopUp<HintDialogBox>(reply.index));
     }
 }
 

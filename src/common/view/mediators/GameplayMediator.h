@@ -4,7 +4,6 @@
 #include "common/events/PlayEvents.h"
 #include "common/view/components/gameplay/Gameplay.h"
 #include "common/view/mediators/ScreenMediator.h"
-#include "platform/bus/MediatorMap.h"
 
 namespace tavik {
 
@@ -24,8 +23,6 @@ private:
     void onValidateHintRequirementCompleted(const ValidateHintRequirementEvent& reply);
     void onHintConfirmed(int kind);
     void onRemoveLetterComplete(bool wereLettersRemoved);
-
-    MediatorMap& mediatorMap = inject<MediatorMap>();
 };
 
 } // namespace tavik

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "common/view/components/dialogs/HintDialogBox.h"
 #include "common/view/components/screens/StatisticsView.h"
 #include "platform/bus/Mediator.h"
 
 namespace tavik {
 
-// These two views neither raise nor follow any event, so their mediators register no listener.
-using HintDialogBoxMediator = Mediator<HintDialogBox>;
+// This view neither raises nor follows any event, so its mediator registers no listener.
 using StatisticsViewMediator = Mediator<StatisticsView>;
 
 } // namespace tavik
