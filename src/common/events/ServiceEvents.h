@@ -2,8 +2,6 @@
 
 #include "platform/bus/Event.h"
 
-class QObject;
-
 namespace tavik {
 
 /// Asks for an outside service to be started, which happens at most once in a run.
@@ -15,7 +13,6 @@ struct ApplicationInitEvent {
     static constexpr Type INITIALIZE_FACEBOOK{"ApplicationInitEvent.INITIALIZE_FACEBOOK"};
 
     Type type;
-    QObject* stage = nullptr;
 };
 
 struct InternetManagementEvent {

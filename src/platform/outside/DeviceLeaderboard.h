@@ -11,7 +11,7 @@ public:
     using DeviceService::DeviceService;
 
     bool isSupported() const override { return true; }
-    void create(QObject*) override {}
+    void create() override {}
     bool isSignedIn() const override { return signedIn; }
     void signIn(Callback onSignedIn) override;
     void submitScore(const QString& boardId, int score, Callback onSubmitted) override;

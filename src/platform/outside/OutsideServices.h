@@ -33,7 +33,7 @@ public:
 class GameService : public OutsideService {
 public:
     virtual bool isSupported() const = 0;
-    virtual void create(QObject* stage) = 0;
+    virtual void create() = 0;
     virtual bool isSignedIn() const = 0;
     virtual void signIn(Callback onSignedIn) = 0;
     virtual void submitScore(const QString& boardId, int score, Callback onSubmitted) = 0;

@@ -22,7 +22,7 @@ void ApplicationInitCommand::initializeGameCentre() {
         return;
     for (GameService* service : {outside.googleGames.get(), outside.gameCenter.get()}) {
         if (service->isSupported())
-            service->create(event.stage);
+            service->create();
     }
 }
 

@@ -38,7 +38,7 @@ void HomeView::createIconRow(qreal y) {
     qreal x =
         (width() - (btnLeaderboardWidth + btnSettingsWidth + btnStatisticsWidth + 2 * btnGroupHomeHPad)) / 2;
     addButton("btnLeaderboard", LeaderboardButtonSkin, {x, y}).onTap([this] {
-        raise(ApplicationInitEvent{ApplicationInitEvent::INITIALIZE_GAME_CENTRE, &Stage::getInstance()});
+        raise(ApplicationInitEvent{ApplicationInitEvent::INITIALIZE_GAME_CENTRE});
         raise(ViewEvent{ViewEvent::LEADERBOARD_BUTTON_CLICKED});
     });
 

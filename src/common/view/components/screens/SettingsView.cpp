@@ -51,7 +51,7 @@ void SettingsView::createSocialSection() {
         .onTap([this] { raise(ViewEvent{ViewEvent::STATISTICS_BUTTON_CLICKED}); });
     addRow("highScores", "settingsScreen.highScores", SettingsLeaderboardButtonSkin, btnSettingsHighScoreYPos)
         .onTap([this] {
-            raise(ApplicationInitEvent{ApplicationInitEvent::INITIALIZE_GAME_CENTRE, &Stage::getInstance()});
+            raise(ApplicationInitEvent{ApplicationInitEvent::INITIALIZE_GAME_CENTRE});
             raise(ViewEvent{ViewEvent::LEADERBOARD_BUTTON_CLICKED});
         });
     addRow("likeOnFb", "settingsScreen.likeOnFB", SettingsLikeOnFbButtonSkin, btnSettingsFBLikeYPos)
