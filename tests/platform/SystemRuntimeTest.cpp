@@ -1,0 +1,34 @@
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace tavik {
+
+namespace {
+
+QString languageUnder(const QString& locale) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(variable);
+    environment.insert("LANG", locale);
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(TAVIK_LANGUAGE_PROBE);
+    if (!probe.waitForFinished() || probe.exitCode() != 0)
+        return "the probe failed";
+    return probe.readAllStandardOutput();
+}
+
+} // namespace
+
+// The saved record and the texts take the bare language, so a region or an encoding must not come with it.
+TEST(SystemRuntime, ReportsTheDevicesLanguageWithoutItsRegion) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE.UTF-8", "de"}, {"sv_SE.UTF-8", "sv"}, {"fr_CA.UTF-8", "fr"},
+        {"pt_BR.UTF-8", "pt"}, {"en_GB.UTF-8", "en"}, {"C", "en"},
+    };
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(languageUnder(locale), QString(language)) << locale;
+}
+
+} // namespace tavik
