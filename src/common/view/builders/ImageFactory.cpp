@@ -6,6 +6,7 @@
 
 namespace tavik {
 
+// Not a slip: the sets are named the other way round from the layout tables, so tall screens show ImageLow.
 ImageFactory::ImageFactory() : reference(MobileAspects::isAspectRatioHigh() ? ImageLow() : ImageHigh()) {}
 
 const Drawing* ImageFactory::getImageClass(const QString& key) {

@@ -44,6 +44,8 @@ public:
     void animateAnswerSpace();
     void positionBlurs();
 
+    /// Despite its name it only moves the answer up, as on a solved level; animateFinishedBox() brings the
+    /// footer in.
     void animateAndBringFinishedBox() { setAlignment(true); }
     void animateFinishedBox(int index, bool isLastLevel, int packIndex, const QString& wikilink);
     void animateLevelDescription(const QString& text);

@@ -12,9 +12,9 @@ public:
     SolvedFooter();
 
     void setCongratsText(int index, int difficulty);
-    /// For a level that was opened solved.
+    /// "Points +3": the points of a level that was opened solved.
     void setPointsLabel(int difficulty);
-    /// For a level that was solved just now.
+    /// "Points: +3", with a colon: the points of a level solved just now.
     void updatePointsLabel(int difficulty);
 
     void showFor(int index, bool isLastLevel, int packIndex);
