@@ -49,12 +49,12 @@ void GameplayMediator::listenToView() {
 
 void GameplayMediator::listenToPlay() {
     addContextListener(LevelLoadEvent::COMPLETED,
-                       [this](const LevelLoadEvent& event) { onLevelLoadCompleted(*event.data); });
+                       [this](const LevelLoadEvent& event) { view.showLevel(*event.data); });
     addContextListener(LetterSelectionsEvent::UPDATED, [this](const LetterSelectionsEvent& event) {
-        view.answerSpace.updateAnswerBox(event.index, event.data, event.isHintChange);
+        view.updateAnswerBox(event.index, event.data, event.isHintChange);
     });
     addContextListener(LetterOptionsEvent::UPDATED, [this](const LetterOptionsEvent& event) {
-        view.keypad.updateKeypad(event.index, event.label);
+        view.updateKeypad(event.index, event.label);
     });
     addContextListener(AnswerEvent::CORRECT, [this](const AnswerEvent& event) { onCorrectAnswer(event); });
     addContextListener(AnswerEvent::PARTIALLY_CORRECT, [this] {
@@ -67,7 +67,7 @@ void GameplayMediator::listenToPlay() {
         Sounds::WrongAnswer.play();
     });
     addContextListener(GameEvent::PACK_UNLOCKED, [this](const GameEvent& event) {
-        view.popUps.showLevelUp(std::get<LevelUnlockVO>(event.content));
+        view.showLevelUp(std::get<LevelUnlockVO>(event.content));
     });
 }
 
@@ -78,34 +78,12 @@ void GameplayMediator::listenToHints() {
     addContextListener(RemoveLetterHintEvent::COMPLETED,
                        [this](const RemoveLetterHintEvent& event) { onRemoveLetterComplete(event.status); });
     addContextListener(SentenceClueEvent::COMPLETED, [this](const SentenceClueEvent& event) {
-        view.popUps.displaySentenceClueBox(event.description);
+        view.displaySentenceClueBox(event.description);
     });
 }
 
-void GameplayMediator::onLevelLoadCompleted(const LevelModel& level) {
-    view.setLevel(level);
-    view.initializeImage(level.index, level.packIndex);
-    view.keypad.initializeKeypad(level.options, level.isCompleted);
-    view.answerSpace.initializeAnswer(level.answer, level.renderString, level.isCompleted);
-    view.setAlignment(level.isCompleted);
-    view.GamePlayFooter.setCongratsText(level.index, level.difficulty);
-    view.initializeLevelDescription(level.isCompleted, level.description());
-    if (level.isCompleted) {
-        view.withoutAnimateBringFinishedBox(level.index, level.isLastLevel, level.packIndex, level.wikilink);
-        view.GamePlayFooter.setPointsLabel(level.difficulty);
-    }
-    view.animateAnswerSpace();
-    view.positionBlurs();
-}
-
 void GameplayMediator::onCorrectAnswer(const AnswerEvent& event) {
-    view.keypad.hide();
-    view.hintButtons.hide();
-    view.animateAndBringFinishedBox();
-    view.answerSpace.disableAnswerSpace();
-    view.animateFinishedBox(event.index, event.isLastLevel, event.packIndex, view.level().wikilink);
-    view.animateLevelDescription(event.description);
-    view.GamePlayFooter.updatePointsLabel(event.difficulty);
+    view.showSolved(event);
     toast("gameplayScreen.newHint");
     Sounds::RightAnswer.play();
 }
@@ -116,9 +94,9 @@ void GameplayMediator::onValidateHintRequirementCompleted(const ValidateHintRequ
     if (reply.metaInformation == "true") {
         dispatch(SentenceClueEvent{SentenceClueEvent::BEGIN, reply.index});
     } else if (!reply.isMinHintAvailable) {
-        view.popUps.displayIAPBox();
+        view.displayIAPBox();
     } else {
-        view.popUps.displayHintBox(createPopUp<HintDialogBox>(reply.index));
+        view.displayHintBox(createPopUp<HintDialogBox>(reply.index));
     }
 }
 
@@ -128,7 +106,7 @@ void GameplayMediator::onHintConfirmed(int kind) {
         dispatch(CompleteAnswerHintEvent{CompleteAnswerHintEvent::BEGIN});
         break;
     case ConfigVO::SHOW_LETTER_HINT_INDEX: // The charge follows the choice of a box.
-        view.answerSpace.displayShowLetterPlaceholders();
+        view.displayShowLetterPlaceholders();
         break;
     case ConfigVO::REMOVE_LETTER_HINT_INDEX:
         dispatch(RemoveLetterHintEvent{RemoveLetterHintEvent::BEGIN});

@@ -18,7 +18,6 @@ private:
     void listenToPlay();
     void listenToHints();
 
-    void onLevelLoadCompleted(const LevelModel& level);
     void onCorrectAnswer(const AnswerEvent& event);
     void onValidateHintRequirementCompleted(const ValidateHintRequirementEvent& reply);
     void onHintConfirmed(int kind);

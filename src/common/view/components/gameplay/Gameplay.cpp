@@ -89,6 +89,32 @@ void Gameplay::updateNavigationView(int levelIndex) {
     navigator().replaceView<Gameplay>(levelIndex);
 }
 
+void Gameplay::showLevel(const LevelModel& level) {
+    setLevel(level);
+    initializeImage(level.index, level.packIndex);
+    keypad.initializeKeypad(level.options, level.isCompleted);
+    answerSpace.initializeAnswer(level.answer, level.renderString, level.isCompleted);
+    setAlignment(level.isCompleted);
+    GamePlayFooter.setCongratsText(level.index, level.difficulty);
+    initializeLevelDescription(level.isCompleted, level.description());
+    if (level.isCompleted) {
+        withoutAnimateBringFinishedBox(level.index, level.isLastLevel, level.packIndex, level.wikilink);
+        GamePlayFooter.setPointsLabel(level.difficulty);
+    }
+    animateAnswerSpace();
+    positionBlurs();
+}
+
+void Gameplay::showSolved(const AnswerEvent& answer) {
+    keypad.hide();
+    hintButtons.hide();
+    animateAndBringFinishedBox();
+    answerSpace.disableAnswerSpace();
+    animateFinishedBox(answer.index, answer.isLastLevel, answer.packIndex, level().wikilink);
+    animateLevelDescription(answer.description);
+    GamePlayFooter.updatePointsLabel(answer.difficulty);
+}
+
 void Gameplay::setLevel(const LevelModel& level) {
     data = &level;
     GamePlayHeader.setTitleText(localised("levelPackScreen.commonTitle") + u' ' +

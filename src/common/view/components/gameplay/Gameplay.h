@@ -15,6 +15,7 @@
 namespace tavik {
 
 class LevelModel;
+struct AnswerEvent;
 
 /// What the gameplay screen hands to the screen below when it is popped.
 struct GameplayResult {
@@ -22,7 +23,7 @@ struct GameplayResult {
 };
 
 /// The screen on which one level is played. It lays out its pieces and turns what they report into
-/// events; its mediator fills them.
+/// events; its mediator tells it what to show.
 class Gameplay : public Screen {
     Q_OBJECT
 
@@ -32,9 +33,38 @@ public:
 
     explicit Gameplay(Data& data);
 
-    void setLevel(const LevelModel& level);
+    /// Builds the level that has loaded: ready to play, or at once in its solved state.
+    void showLevel(const LevelModel& level);
+    /// Turns the level that was solved just now into its solved state, with the footer's animation.
+    void showSolved(const AnswerEvent& answer);
     const LevelModel& level() const { return *std::get<const LevelModel*>(data); }
 
+    void updateAnswerBox(int position, QChar letter, bool isHint) {
+        answerSpace.updateAnswerBox(position, letter, isHint);
+    }
+    void updateKeypad(int slot, QChar letter) { keypad.updateKeypad(slot, letter); }
+    void displayShowLetterPlaceholders() { answerSpace.displayShowLetterPlaceholders(); }
+    void animateTavikImage();
+
+    void displayHintBox(HintDialogBox& box) { popUps.displayHintBox(box); }
+    void displayIAPBox() { popUps.displayIAPBox(); }
+    void displaySentenceClueBox(const QString& text) { popUps.displaySentenceClueBox(text); }
+    void showLevelUp(const LevelUnlockVO& unlock) { popUps.showLevelUp(unlock); }
+
+    /// Replaces this screen by the one for that level.
+    void updateNavigationView(int levelIndex);
+
+protected:
+    void onViewActivate() override;
+    void onRemoving() override;
+    std::any createReturnObject() const override;
+
+private:
+    void connectPieces();
+    QRectF descriptionArea() const;
+
+    // The steps of showLevel() and showSolved(), whose order matters.
+    void setLevel(const LevelModel& level);
     void initializeImage(int index, int packIndex);
     /// Centres the answer above the keypad, or on a solved level moves it up for the description.
     void setAlignment(bool isCompleted);
@@ -43,18 +73,12 @@ public:
     /// Brings the answer's boxes in, and then the hint buttons unless the level is solved by then.
     void animateAnswerSpace();
     void positionBlurs();
-
     /// Despite its name it only moves the answer up, as on a solved level; animateFinishedBox() brings the
     /// footer in.
     void animateAndBringFinishedBox() { setAlignment(true); }
     void animateFinishedBox(int index, bool isLastLevel, int packIndex, const QString& wikilink);
     void animateLevelDescription(const QString& text);
-    void animateTavikImage();
 
-    /// Replaces this screen by the one for that level.
-    void updateNavigationView(int levelIndex);
-
-    // The screen's parts. The mediator fills the pieces among them.
     Picture& tavik;
     Scroller& descriptionAnswerBoxScroller;
     LevelDescription& levelDescription;
@@ -67,16 +91,6 @@ public:
     SolvedFooter& GamePlayFooter;
     HintButtons& hintButtons;
     GameplayPopUps& popUps;
-
-protected:
-    void onViewActivate() override;
-    void onRemoving() override;
-    std::any createReturnObject() const override;
-
-private:
-    void connectPieces();
-    QRectF descriptionArea() const;
-
     Data& data;
     QString presentTavikSource;
 };
