@@ -8,12 +8,61 @@
 
 #include <QDirIterator>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 
 namespace tavik {
 
 namespace {
+
+/// Each answer's flag code, and the capitals and people that its first clue must not name.
+const QJsonObject& countries() {
+    static const QJsonObject all =
+        QJsonDocument::fromJson(readFile(TAVIK_SOURCE_DIR "/assets/levels/countries.json").value()).object();
+    return all;
+}
+
+QString withoutAccents(const QString& text) {
+    QString folded = text.normalized(QString::NormalizationForm_D);
+    folded.removeIf([](QChar letter) { return letter.category() == QChar::Mark_NonSpacing; });
+    return folded;
+}
+
+/// The capitals and names of the people that a clue names, from which a player who knows them needs no flag.
+/// A name also finds its plurals, and "Lome" finds "Lomé".
+QStringList giveawaysIn(const QString& clue, const QJsonObject& country) {
+    QStringList named;
+    for (const char* field : {"capitals", "people"}) {
+        for (const QJsonValue name : country[field].toArray()) {
+            const QRegularExpression word("\\b" +
+                                          QRegularExpression::escape(withoutAccents(name.toString())));
+            if (withoutAccents(clue).contains(word))
+                named << name.toString();
+        }
+    }
+    return named;
+}
+
+/// Runs of four of the answer's letters that a keypad row shows in order, forwards or backwards.
+QStringList runsOnTheKeypad(const QString& answer, const QString& pool) {
+    constexpr int ROW = 7, RUN = 4;
+    const QString forwards = QString(answer).remove(u' ');
+    QString backwards = forwards;
+    std::ranges::reverse(backwards);
+    QStringList runs;
+    for (int row = 0; row < pool.size(); row += ROW) {
+        for (const QString& letters : {forwards, backwards}) {
+            for (int start = 0; start + RUN <= letters.size(); ++start) {
+                if (pool.mid(row, ROW).contains(letters.mid(start, RUN)))
+                    runs << letters.mid(start, RUN);
+            }
+        }
+    }
+    return runs;
+}
 
 void expectWellFormed(const InputXmlParser& pack, int packIndex, int index) {
     const QString answer = pack.getLevelName(index);
@@ -26,12 +75,17 @@ void expectWellFormed(const InputXmlParser& pack, int packIndex, int index) {
     const QString letters = QString(answer).remove(u' ');
     EXPECT_TRUE(pool.contains(QRegularExpression("^[A-Z]{14}$")));
     EXPECT_FALSE(pool.contains(letters.left(4))) << "the answer can be read off the keypad";
+    EXPECT_THAT(runsOnTheKeypad(answer, pool), testing::IsEmpty());
     for (const QChar letter : letters) {
         ASSERT_TRUE(pool.contains(letter));
         pool.remove(pool.indexOf(letter), 1);
     }
 
     EXPECT_FALSE(pack.getClueOne(index).isEmpty());
+    const QJsonObject country = countries()[answer].toObject();
+    EXPECT_FALSE(country["capitals"].toArray().isEmpty() || country["people"].toArray().isEmpty());
+    EXPECT_THAT(giveawaysIn(pack.getClueOne(index), country), testing::IsEmpty())
+        << "the clue hands over the answer";
     EXPECT_TRUE(packIndex > 0 || !pack.getClueTwo(index).isEmpty());
     for (const QString& clue : {pack.getClueOne(index), pack.getClueTwo(index)}) {
         EXPECT_LE(clue.size(), 140);
@@ -70,6 +124,21 @@ TEST(Content, EveryLevelKeepsTheRulesOfForm) {
     EXPECT_TRUE(std::ranges::is_sorted(meanDifficulties));
     EXPECT_EQ(answers.size(), 147);
     EXPECT_EQ(flags.size(), 147);
+}
+
+TEST(Content, TheChecksOfTheCluesAndTheKeypadFindTheirFaults) {
+    const QJsonObject togo = countries()["TOGO"].toObject();
+    EXPECT_THAT(giveawaysIn("The beaches of Lome.", togo), testing::ElementsAre("Lomé"));
+    EXPECT_THAT(giveawaysIn("Dancers from Togolese villages.", togo), testing::ElementsAre("Togolese"));
+    const QJsonObject maldives = countries()["MALDIVES"].toObject();
+    EXPECT_THAT(giveawaysIn("A ferry to Male.", maldives), testing::ElementsAre("Malé"));
+    EXPECT_THAT(giveawaysIn("Only the male birds sing.", maldives), testing::IsEmpty());
+    EXPECT_THAT(giveawaysIn("Ukrainians and Kyiv.", countries()["UKRAINE"].toObject()),
+                testing::ElementsAre("Kyiv", "Ukrainian"));
+
+    EXPECT_THAT(runsOnTheKeypad("KIRIBATI", "OTIRIKDILACBAK"), testing::ElementsAre("IRIK"));
+    EXPECT_THAT(runsOnTheKeypad("SOUTH AFRICA", "ZZTHAFZZZZZZZZ"), testing::ElementsAre("THAF"));
+    EXPECT_THAT(runsOnTheKeypad("KIRIBATI", "ZZZZZIRIKZZZZZ"), testing::IsEmpty()) << "split by the rows";
 }
 
 /// For each key of a translation file, whether its text holds the placeholder.
