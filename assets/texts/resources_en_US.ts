@@ -289,9 +289,9 @@
         <translation>Free hints</translation>
     </message>
     <message id="iapScreen.freeHintsDescription">
-        <source>Complete an offer, earn hints</source>
+        <source>Look at an offer, earn hints</source>
         <extracomment>Small handwritten note beside the title, about 35 characters.</extracomment>
-        <translation>Complete an offer, earn hints</translation>
+        <translation>Look at an offer, earn hints</translation>
     </message>
     <message id="iapScreen.getHintsForFree">
         <source>Get hints for free</source>

@@ -289,9 +289,9 @@
         <translation>Pistas gratis</translation>
     </message>
     <message id="iapScreen.freeHintsDescription">
-        <source>Complete an offer, earn hints</source>
+        <source>Look at an offer, earn hints</source>
         <extracomment>Small handwritten note beside the title, about 35 characters.</extracomment>
-        <translation>Completa una oferta y gana pistas</translation>
+        <translation>Mira una oferta y gana pistas</translation>
     </message>
     <message id="iapScreen.getHintsForFree">
         <source>Get hints for free</source>

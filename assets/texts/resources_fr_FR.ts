@@ -289,7 +289,7 @@
         <translation>Indices gratuits</translation>
     </message>
     <message id="iapScreen.freeHintsDescription">
-        <source>Complete an offer, earn hints</source>
+        <source>Look at an offer, earn hints</source>
         <extracomment>Small handwritten note beside the title, about 35 characters.</extracomment>
         <translation>Découvre une offre, gagne des indices</translation>
     </message>

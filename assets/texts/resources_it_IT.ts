@@ -289,9 +289,9 @@
         <translation>Aiuti gratis</translation>
     </message>
     <message id="iapScreen.freeHintsDescription">
-        <source>Complete an offer, earn hints</source>
+        <source>Look at an offer, earn hints</source>
         <extracomment>Small handwritten note beside the title, about 35 characters.</extracomment>
-        <translation>Completa un’offerta, guadagna aiuti</translation>
+        <translation>Guarda un’offerta, guadagna aiuti</translation>
     </message>
     <message id="iapScreen.getHintsForFree">
         <source>Get hints for free</source>

@@ -289,7 +289,7 @@
         <translation>Za darmo</translation>
     </message>
     <message id="iapScreen.freeHintsDescription">
-        <source>Complete an offer, earn hints</source>
+        <source>Look at an offer, earn hints</source>
         <extracomment>Small handwritten note beside the title, about 35 characters.</extracomment>
         <translation>Sprawdź ofertę, zdobądź podpowiedzi</translation>
     </message>

@@ -117,7 +117,7 @@
     <message id="gameplayScreen.almostGoodToast">
         <source>So close! Check your spelling.</source>
         <extracomment>Toast after a nearly right answer, at most 45 characters.</extracomment>
-        <translation>Nära! Kolla stavningen.</translation>
+        <translation>Nästan! Kolla stavningen.</translation>
     </message>
     <message id="gameplayScreen.non-matching_removed">
         <source>No wrong letters left to remove.</source>
@@ -286,10 +286,10 @@
     <message id="iapScreen.freeHints">
         <source>Free hints</source>
         <extracomment>Title above the gift button, about 16 characters.</extracomment>
-        <translation>Gratis tips</translation>
+        <translation>Gratistips</translation>
     </message>
     <message id="iapScreen.freeHintsDescription">
-        <source>Complete an offer, earn hints</source>
+        <source>Look at an offer, earn hints</source>
         <extracomment>Small handwritten note beside the title, about 35 characters.</extracomment>
         <translation>Kolla in ett erbjudande och få tips</translation>
     </message>
