@@ -1,8 +1,9 @@
 #include "ImageData.h"
-#include "common/model/ContentWalk.h"
+#include "common/model/LevelPacksModel.h"
 #include "common/utilities/InputXmlParser.h"
 #include "common/utilities/LevelKey.h"
 #include "common/utilities/StringLocaliserUtility.h"
+#include "common/utilities/XmlElement.h"
 #include "fixtures/Printers.h"
 #include "platform/runtime/Files.h"
 
@@ -64,14 +65,14 @@ QStringList runsOnTheKeypad(const QString& answer, const QString& pool) {
     return runs;
 }
 
-void expectWellFormed(const InputXmlParser& pack, int packIndex, int index) {
-    const QString answer = pack.getLevelName(index);
+void expectWellFormed(const LevelRecord& level, int packIndex, int index) {
+    const QString& answer = level.answer;
     SCOPED_TRACE(answer.toStdString());
     EXPECT_TRUE(answer.contains(QRegularExpression("^[A-Z]+( [A-Z]+)*$")));
-    EXPECT_THAT(pack.getDifficulty(index), testing::AllOf(testing::Ge(1), testing::Le(4)));
-    EXPECT_TRUE(pack.getWikilink(index).startsWith("https://en.wikipedia.org/wiki/"));
+    EXPECT_THAT(level.difficulty, testing::AllOf(testing::Ge(1), testing::Le(4)));
+    EXPECT_TRUE(level.wikilink.startsWith("https://en.wikipedia.org/wiki/"));
 
-    QString pool = pack.getOptions(index);
+    QString pool = level.options;
     const QString letters = QString(answer).remove(u' ');
     EXPECT_TRUE(pool.contains(QRegularExpression("^[A-Z]{14}$")));
     EXPECT_FALSE(pool.contains(letters.left(4))) << "the answer can be read off the keypad";
@@ -81,13 +82,12 @@ void expectWellFormed(const InputXmlParser& pack, int packIndex, int index) {
         pool.remove(pool.indexOf(letter), 1);
     }
 
-    EXPECT_FALSE(pack.getClueOne(index).isEmpty());
+    EXPECT_FALSE(level.clueOne.isEmpty());
     const QJsonObject country = countries()[answer].toObject();
     EXPECT_FALSE(country["capitals"].toArray().isEmpty() || country["people"].toArray().isEmpty());
-    EXPECT_THAT(giveawaysIn(pack.getClueOne(index), country), testing::IsEmpty())
-        << "the clue hands over the answer";
-    EXPECT_TRUE(packIndex > 0 || !pack.getClueTwo(index).isEmpty());
-    for (const QString& clue : {pack.getClueOne(index), pack.getClueTwo(index)}) {
+    EXPECT_THAT(giveawaysIn(level.clueOne, country), testing::IsEmpty()) << "the clue hands over the answer";
+    EXPECT_TRUE(packIndex > 0 || !level.clueTwo.isEmpty());
+    for (const QString& clue : {level.clueOne, level.clueTwo}) {
         EXPECT_LE(clue.size(), 140);
         EXPECT_FALSE(
             clue.contains(QRegularExpression("\\b" + answer, QRegularExpression::CaseInsensitiveOption)));
@@ -100,25 +100,26 @@ void expectWellFormed(const InputXmlParser& pack, int packIndex, int index) {
 }
 
 TEST(Content, EveryLevelKeepsTheRulesOfForm) {
-    const LevelPacksModel packs;
-    InputXmlParser pack;
+    const LevelPacksModel packs{InputXmlParser()};
     std::vector<int> sizes;
     std::vector<double> meanDifficulties;
     QSet<QString> answers;
     QSet<QByteArray> flags;
     for (int packIndex = 0; packIndex < packs.totalPacks(); ++packIndex) {
-        pack.initializeInputData(packs.getPackAt(packIndex));
+        const auto pack = packs.getPackAt(packIndex);
+        const int totalLevels = static_cast<int>(pack.size());
         double points = 0;
-        for (int index = 0; index < pack.totalLevels(); ++index) {
-            expectWellFormed(pack, packIndex, index);
-            points += pack.getDifficulty(index);
-            answers.insert(levelKey(pack.getLevelName(index)));
+        for (int index = 0; index < totalLevels; ++index) {
+            expectWellFormed(pack[index], packIndex, index);
+            EXPECT_EQ(pack[index].packName, packs.findPackName(packIndex));
+            points += pack[index].difficulty;
+            answers.insert(levelKey(pack[index].answer));
             flags.insert(
                 readFile(ImageData::find(ImageData::key(packIndex, index)).value().smallFile).value());
         }
-        EXPECT_FALSE(ImageData::find(ImageData::key(packIndex, pack.totalLevels())));
-        sizes.push_back(pack.totalLevels());
-        meanDifficulties.push_back(points / pack.totalLevels());
+        EXPECT_FALSE(ImageData::find(ImageData::key(packIndex, totalLevels)));
+        sizes.push_back(totalLevels);
+        meanDifficulties.push_back(points / totalLevels);
     }
     EXPECT_THAT(sizes, testing::ElementsAre(25, 24, 21, 22, 22, 19, 14));
     EXPECT_TRUE(std::ranges::is_sorted(meanDifficulties));

@@ -165,18 +165,14 @@ TEST_F(ClueFitTest, EveryClueFitsItsBoxInLettersThatTheFontsHave) {
         start(shape);
         const QFontMetrics handwriting(Typefaces::font("SegoePrintRegular"));
         const QFontMetrics print(Typefaces::font("Helvetica"));
-        InputXmlParser pack;
-        for (const QByteArray& document : LevelData::getInstance().packs) {
-            pack.initializeInputData(document);
-            for (int index = 0; index < pack.totalLevels(); ++index) {
-                auto& box = createPopUp<SentenceClueBox>(pack.getClueOne(index));
-                box.open();
-                EXPECT_TRUE(game->part<Label>("SentenceClueBoxLabel").fits()) << pack.getLevelName(index);
-                box.close();
-                for (const QChar letter : pack.getClueOne(index) + pack.getClueTwo(index))
-                    EXPECT_TRUE(handwriting.inFont(letter) && print.inFont(letter))
-                        << pack.getLevelName(index);
-            }
+        const LevelPacksModel packs{InputXmlParser()};
+        for (const LevelRecord& level : packs.levels()) {
+            auto& box = createPopUp<SentenceClueBox>(level.clueOne);
+            box.open();
+            EXPECT_TRUE(game->part<Label>("SentenceClueBoxLabel").fits()) << level.answer;
+            box.close();
+            for (const QChar letter : level.clueOne + level.clueTwo)
+                EXPECT_TRUE(handwriting.inFont(letter) && print.inFont(letter)) << level.answer;
         }
     }
 }

@@ -1,25 +1,20 @@
 #pragma once
 
+#include "common/vos/LevelRecord.h"
+
 #include <QByteArray>
-#include <QString>
+
+#include <vector>
 
 namespace tavik {
 
-/// Reads the questions of one pack by their index.
+/// Reads the levels of one pack's document.
 class IInputDataParser {
 public:
     virtual ~IInputDataParser() = default;
 
-    /// The answer, with the space of a two-word name kept.
-    virtual QString getLevelName(int index) const = 0;
-    virtual QString getOptions(int index) const = 0;
-    virtual QString getClueOne(int index) const = 0;
-    virtual QString getClueTwo(int index) const = 0;
-    virtual int getDifficulty(int index) const = 0;
-    /// Makes this the pack that all other operations read.
-    virtual void initializeInputData(const QByteArray& pack) = 0;
-    virtual int totalLevels() const = 0;
-    virtual QString getWikilink(int index) const = 0;
+    /// In level order, without their pack's name; none for a document that cannot be read.
+    virtual std::vector<LevelRecord> readPack(const QByteArray& pack) const = 0;
 };
 
 } // namespace tavik

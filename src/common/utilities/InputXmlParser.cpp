@@ -1,43 +1,24 @@
 #include "common/utilities/InputXmlParser.h"
 
 #include "common/utilities/Arithmetic.h"
+#include "common/utilities/XmlElement.h"
 
 namespace tavik {
 
-void InputXmlParser::initializeInputData(const QByteArray& pack) {
-    questions = XmlElement::parse(QString::fromUtf8(pack)).value_or(XmlElement()).children;
-}
-
-int InputXmlParser::totalLevels() const {
-    return static_cast<int>(questions.size());
-}
-
-QString InputXmlParser::getLevelName(int index) const {
-    return field(index, "answer");
-}
-
-QString InputXmlParser::getOptions(int index) const {
-    return field(index, "options");
-}
-
-QString InputXmlParser::getClueOne(int index) const {
-    return field(index, "clue1");
-}
-
-QString InputXmlParser::getClueTwo(int index) const {
-    return field(index, "clue2");
-}
-
-int InputXmlParser::getDifficulty(int index) const {
-    return saturatedInt(field(index, "difficulty").toDouble());
-}
-
-QString InputXmlParser::getWikilink(int index) const {
-    return field(index, "wikilink");
-}
-
-QString InputXmlParser::field(int index, const QString& name) const {
-    return questions.at(index)[name].text;
+std::vector<LevelRecord> InputXmlParser::readPack(const QByteArray& pack) const {
+    std::vector<LevelRecord> levels;
+    for (const XmlElement& question :
+         XmlElement::parse(QString::fromUtf8(pack)).value_or(XmlElement()).children) {
+        levels.push_back({
+            .answer = question["answer"].text,
+            .options = question["options"].text,
+            .clueOne = question["clue1"].text,
+            .clueTwo = question["clue2"].text,
+            .difficulty = saturatedInt(question["difficulty"].text.toDouble()),
+            .wikilink = question["wikilink"].text,
+        });
+    }
+    return levels;
 }
 
 } // namespace tavik

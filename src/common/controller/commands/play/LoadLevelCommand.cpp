@@ -12,15 +12,16 @@ void LoadLevelCommand::execute() {
 }
 
 void LoadLevelCommand::readContent() {
-    levelReader.initializeInputData(levelPacksModel.currentPack());
+    const auto pack = levelPacksModel.currentPack();
+    const LevelRecord& level = pack[event.index];
     levelModel.index = event.index;
-    levelModel.solution = levelReader.getLevelName(event.index);
-    levelModel.options = levelReader.getOptions(event.index);
-    levelModel.clueOne = levelReader.getClueOne(event.index);
-    levelModel.clueTwo = levelReader.getClueTwo(event.index);
-    levelModel.difficulty = levelReader.getDifficulty(event.index);
-    levelModel.wikilink = levelReader.getWikilink(event.index);
-    levelModel.isLastLevel = event.index == levelReader.totalLevels() - 1;
+    levelModel.solution = level.answer;
+    levelModel.options = level.options;
+    levelModel.clueOne = level.clueOne;
+    levelModel.clueTwo = level.clueTwo;
+    levelModel.difficulty = level.difficulty;
+    levelModel.wikilink = level.wikilink;
+    levelModel.isLastLevel = event.index == std::ssize(pack) - 1;
     levelModel.packIndex = levelPacksModel.activePackId;
     levelModel.packName = levelPacksModel.currentPackName();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/events/PlayEvents.h"
-#include "common/interfaces/IInputDataParser.h"
 #include "common/model/LevelModel.h"
 #include "common/model/LevelPacksModel.h"
 #include "common/model/MemCacheModel.h"
@@ -24,7 +23,6 @@ private:
     LevelModel& levelModel = inject<LevelModel>();
     LevelPacksModel& levelPacksModel = inject<LevelPacksModel>();
     MemCacheModel& inMemoryState = inject<MemCacheModel>();
-    IInputDataParser& levelReader = inject<IInputDataParser>();
     const GameDataDecoder decoder{inMemoryState.fetchGameDataState()};
 };
 

@@ -1,7 +1,5 @@
 #include "common/controller/commands/progress/LoadLevelPackCommand.h"
 
-#include "common/model/ContentWalk.h"
-
 namespace tavik {
 
 void LoadLevelPackCommand::execute() {
@@ -10,7 +8,7 @@ void LoadLevelPackCommand::execute() {
     const int packIndex = levelPacksModel.activePackId;
 
     std::vector<LevelSummaryVO> tiles;
-    for (const LevelEntry& level : levelsOfPack(levelPacksModel, levelReader, packIndex)) {
+    for (const LevelRecord& level : levelPacksModel.getPackAt(packIndex)) {
         tiles.push_back({
             .isCompleted = decoder.getCompletionStatus(level.packName, level.answer),
             .difficulty = level.difficulty,

@@ -24,7 +24,7 @@ void LoadLevelPacksCommand::execute() {
 }
 
 PackSummaryVO LoadLevelPacksCommand::summarise(int packIndex) {
-    const auto levels = levelsOfPack(levelPacksModel, levelReader, packIndex);
+    const auto levels = levelPacksModel.getPackAt(packIndex);
     return {
         .packIndex = packIndex,
         .totalLevels = static_cast<int>(levels.size()),

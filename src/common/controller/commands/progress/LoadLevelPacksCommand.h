@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/events/ProgressEvents.h"
-#include "common/interfaces/IInputDataParser.h"
 #include "common/model/LevelPacksModel.h"
 #include "common/model/MemCacheModel.h"
 #include "common/utilities/GameDataDecoder.h"
@@ -20,7 +19,6 @@ private:
 
     LevelPacksModel& levelPacksModel = inject<LevelPacksModel>();
     MemCacheModel& inMemoryState = inject<MemCacheModel>();
-    IInputDataParser& levelReader = inject<IInputDataParser>();
     const GameDataDecoder decoder{inMemoryState.fetchGameDataState()};
 };
 

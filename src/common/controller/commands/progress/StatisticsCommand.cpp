@@ -19,7 +19,7 @@ QString outOf(int part, int whole) {
 } // namespace
 
 void StatisticsCommand::execute() {
-    const Points points = countPoints(allLevels(levelPacksModel, levelReader), decoder);
+    const Points points = countPoints(levelPacksModel.levels(), decoder);
     const qint64 hintsEverHeld = qint64{inMemoryState.usedHints()} + inMemoryState.hints();
     const QDate firstRun = firstRunDate();
     const StatisticsVO figures{

@@ -9,7 +9,7 @@ void FetchPointsCommand::execute() {
 }
 
 int FetchPointsCommand::buildTotalPointsCount() {
-    return countPoints(allLevels(levelPacksModel, levelReader), decoder).earned;
+    return countPoints(levelPacksModel.levels(), decoder).earned;
 }
 
 void FetchPointsCommand::onScoreSubmitted() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/events/ServiceEvents.h"
-#include "common/interfaces/IInputDataParser.h"
 #include "common/model/LevelPacksModel.h"
 #include "common/model/MemCacheModel.h"
 #include "common/services/LeaderBoardService.h"
@@ -22,7 +21,6 @@ private:
 
     LevelPacksModel& levelPacksModel = inject<LevelPacksModel>();
     MemCacheModel& inMemoryState = inject<MemCacheModel>();
-    IInputDataParser& levelReader = inject<IInputDataParser>();
     const GameDataDecoder decoder{inMemoryState.fetchGameDataState()};
     LeaderBoardService& leaderBoardService = inject<LeaderBoardService>();
 };

@@ -1,6 +1,5 @@
 #include "common/controller/commands/storage/LoadGameCommand.h"
 
-#include "common/model/ContentWalk.h"
 #include "common/utilities/DateText.h"
 #include "common/utilities/LevelKey.h"
 #include "vos/ConfigVO.h"
@@ -49,7 +48,7 @@ bool LoadGameCommand::isSaved(const GameDataVO& record) const {
 GameDataVO LoadGameCommand::buildRecord() {
     std::vector<std::vector<LevelStatusVO>> packs(levelPacksModel.totalPacks());
     for (int packIndex = 0; packIndex < levelPacksModel.totalPacks(); ++packIndex) {
-        for (const LevelEntry& level : levelsOfPack(levelPacksModel, levelReader, packIndex))
+        for (const LevelRecord& level : levelPacksModel.getPackAt(packIndex))
             packs[packIndex].push_back(statusOf(level.packName, level.answer));
     }
     GameDataVO record = encoder.buildAndGetEncodedGameState(packs);

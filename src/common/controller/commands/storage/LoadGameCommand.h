@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/events/ProgressEvents.h"
-#include "common/interfaces/IInputDataParser.h"
 #include "common/model/LevelPacksModel.h"
 #include "common/model/MemCacheModel.h"
 #include "common/services/FileSystemService.h"
@@ -33,7 +32,6 @@ private:
     FileSystemService& fileSystem = inject<FileSystemService>();
     PendingSaves& pendingSaves = inject<PendingSaves>();
     LevelPacksModel& levelPacksModel = inject<LevelPacksModel>();
-    IInputDataParser& levelReader = inject<IInputDataParser>();
     GameDataEncoder& encoder = inject<GameDataEncoder>();
     SavedXmlParser& xmlParser = inject<SavedXmlParser>();
     SavedJsonParser& jsonParser = inject<SavedJsonParser>();

@@ -1,6 +1,5 @@
 #include "common/controller/commands/storage/LoadGameDataCommand.h"
 
-#include "common/model/ContentWalk.h"
 #include "common/utilities/LevelKey.h"
 #include "vos/ConfigVO.h"
 
@@ -47,7 +46,7 @@ void LoadGameDataCommand::execute() {
 
 LevelIndex LoadGameDataCommand::loadIndex() {
     QStringList keys;
-    for (const LevelEntry& level : allLevels(levelPacksModel, levelReader))
+    for (const LevelRecord& level : levelPacksModel.levels())
         keys.append(levelKey(level.packName, level.answer));
 
     const auto stored =

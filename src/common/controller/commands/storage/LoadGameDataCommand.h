@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/events/ProgressEvents.h"
-#include "common/interfaces/IInputDataParser.h"
 #include "common/model/LevelPacksModel.h"
 #include "common/model/MemCacheModel.h"
 #include "common/services/FileSystemService.h"
@@ -22,7 +21,6 @@ private:
     FileSystemService& fileSystem = inject<FileSystemService>();
     SavedJsonParser& jsonParser = inject<SavedJsonParser>();
     LevelPacksModel& levelPacksModel = inject<LevelPacksModel>();
-    IInputDataParser& levelReader = inject<IInputDataParser>();
     MemCacheModel& inMemoryState = inject<MemCacheModel>();
 };
 
