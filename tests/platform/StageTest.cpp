@@ -78,12 +78,33 @@ protected:
     StagePlayer player{stage, clock};
 };
 
-TEST(StageSize, StaysBetweenThreeByFourAndNineBySixteen) {
+TEST(StageSize, TakesTheWholeHeightAndAtMostThreeByFour) {
     EXPECT_EQ(Stage::areaFor({480, 800}), QSize(480, 800));
-    EXPECT_EQ(Stage::areaFor({1080, 2340}), QSize(1080, 1920));
+    EXPECT_EQ(Stage::areaFor({1080, 2340}), QSize(1080, 2340));
     EXPECT_EQ(Stage::areaFor({1000, 1000}), QSize(750, 1000));
+    EXPECT_EQ(Stage::designSizeFor({1080, 2340}), QSizeF(1080, 1920));
+    EXPECT_EQ(Stage::designSizeFor({768, 1024}), QSizeF(768, 1024));
     EXPECT_EQ(Stage::windowSizeFor({768, 1024}, {768, 990}), QSize(768, 1024));
     EXPECT_EQ(Stage::windowSizeFor({1920, 1080}, {1920, 1040}), QSize(561, 935));
+}
+
+TEST(StageBands, AWideWindowShowsWhatSpreadsBesideTheAreaAndTakesTapsInIt) {
+    ManualAnimationClock clock;
+    Stage stage{{1000, 900}, Qt::black};
+    const StagePlayer player{stage, clock};
+    stage.navigator().pushView<Board>();
+    auto& board = static_cast<Board&>(*stage.navigator().activeView());
+    const Drawing red{[](QPainter& painter, QSizeF size) { painter.fillRect(QRectF({}, size), Qt::red); }};
+    board.add<Picture>("spread", &red, stage.areaWithBands());
+    EXPECT_EQ(stage.area(), QRectF(0, 0, 675, 900));
+    EXPECT_EQ(stage.areaWithBands(), QRectF(-162, 0, 1000, 900));
+
+    const QImage shown = stage.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 450), Qt::red);
+    EXPECT_EQ(shown.pixelColor(999, 0), Qt::red);
+    QTest::mouseClick(stage.windowHandle(), Qt::LeftButton, {}, {170, 50});
+    QTest::mouseClick(stage.windowHandle(), Qt::LeftButton, {}, {100, 50});
+    EXPECT_THAT(board.taps, ElementsAre("left"));
 }
 
 TEST_F(StageTest, ACoveredViewIsMadeAnewAndAViewMayPopItself) {

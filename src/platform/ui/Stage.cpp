@@ -15,16 +15,22 @@ namespace {
 constexpr int MOUSE = TapRecogniser::MOUSE;
 constexpr qreal WHEEL_NOTCH = 0.22; // Of the stage's width.
 
+/// The area at the origin, with the window's width around it. Whole pixels keep the view from rounding.
+QRectF withBands(QSize window) {
+    const int band = (window.width() - Stage::areaFor(window).width()) / 2;
+    return {qreal(-band), 0, qreal(window.width()), qreal(window.height())};
+}
+
 } // namespace
 
 Stage::Stage(QSize windowSize, const QColor& bandColor)
-    : root(QRectF({}, areaFor(windowSize))),
-      views(root.add<Navigator>("navigator", area())),
-      popUps(root.add<Element>("popUps", area())),
+    : root(withBands(windowSize)),
+      views(root.add<Navigator>("navigator", QRectF(-root.pos(), areaFor(windowSize)))),
+      popUps(root.add<Element>("popUps", views.geometry())),
       recogniser([this](QPointF point) { return inputTargetAt(point); }) {
     root.setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     display.setItemIndexMethod(QGraphicsScene::NoIndex);
-    display.setSceneRect(area());
+    display.setSceneRect(areaWithBands());
     display.addItem(&root);
     connect(&views, &Navigator::viewActivated, this, &Stage::noteSceneChange);
 
@@ -56,8 +62,11 @@ QSize Stage::windowSizeFor(QSize screen, QSize availableOnScreen) {
 }
 
 QSize Stage::areaFor(QSize window) {
-    return {std::min(window.width(), window.height() * 3 / 4),
-            std::min(window.height(), window.width() * 16 / 9)};
+    return {std::min(window.width(), window.height() * 3 / 4), window.height()};
+}
+
+QSizeF Stage::designSizeFor(QSizeF area) {
+    return {area.width(), std::min(area.height(), area.width() * 16 / 9)};
 }
 
 void Stage::present() {
@@ -174,8 +183,8 @@ QPointF Stage::toStage(QPointF inWindow) const {
 }
 
 void Stage::resizeEvent(QResizeEvent* event) {
-    const QSizeF shown = area().size().scaled(viewport()->size(), Qt::KeepAspectRatio);
-    const qreal zoom = shown.width() / area().width();
+    const QSizeF shown = areaWithBands().size().scaled(viewport()->size(), Qt::KeepAspectRatio);
+    const qreal zoom = shown.width() / areaWithBands().width();
     renderCache.setStageScale(zoom, (shown * devicePixelRatio()).toSize());
     setTransform(QTransform::fromScale(zoom, zoom));
     QGraphicsView::resizeEvent(event);

@@ -15,7 +15,8 @@ class QTouchEvent;
 namespace tavik {
 
 /// The application's window. It holds the navigator and the pop-ups in an area whose size is fixed for
-/// the run; a window of another size shows that area scaled and centred between plain bands.
+/// the run. The area has the window's height; a window wider than 3:4 shows bands beside it, where the
+/// screens may spread their backgrounds. A window resized later shows the whole scaled and centred.
 class Stage : public QGraphicsView, public OnePerRun<Stage> {
     Q_OBJECT
 
@@ -25,13 +26,19 @@ public:
 
     /// All of a portrait screen, or a portrait window on a landscape one.
     static QSize windowSizeFor(QSize screen, QSize availableOnScreen);
-    /// The largest area between 3:4 and 9:16 that the window can hold.
+    /// The window's height, and its width up to 3:4.
     static QSize areaFor(QSize window);
+    /// The part of an area that a layout made for shapes up to 9:16 counts with: its width, and its
+    /// height up to 16/9 of that.
+    static QSizeF designSizeFor(QSizeF area);
 
     /// Shows the window, as the whole screen if it has the screen's size.
     void present();
 
-    QRectF area() const { return root.geometry(); }
+    QRectF area() const { return {{}, views.size()}; }
+    /// The area and the bands beside it, as the window showed them at the start.
+    QRectF areaWithBands() const { return root.geometry(); }
+    QSizeF designSize() const { return designSizeFor(area().size()); }
     Navigator& navigator() const { return views; }
 
     Element& popUpLayer() const { return popUps; }

@@ -49,10 +49,15 @@ void drawLogo(QPainter& painter, qreal baseline) {
     }
 }
 
-void drawMasthead(QPainter& painter, qreal bottom) {
+/// Beside the stage, as far as the band reaches, the valance's stripes run on straight.
+void drawMasthead(QPainter& painter, qreal bottom, qreal band) {
     static constexpr std::array GLINTS{Sparkle{{0.065, 0.2}, 0.018, SUN}, Sparkle{{0.085, 0.3}, 0.01, AQUA},
                                        Sparkle{{0.93, 0.285}, 0.016, WHITE},
                                        Sparkle{{0.915, 0.175}, 0.01, LILAC}};
+    for (const qreal side : {-band, 1.0}) {
+        painter.fillRect(QRectF(side, 0, band, bottom - 0.045), SUN);
+        painter.fillRect(QRectF(side, 0, band, bottom - 0.062), INK);
+    }
     painter.fillPath(valance(1, bottom - 0.045, bottom), SUN);
     painter.fillPath(valance(1, bottom - 0.062, bottom - 0.008), INK);
     drawBunting(painter, 0.075, 0.075);
@@ -99,14 +104,26 @@ void drawWorld(QPainter& painter, qreal top, qreal bottom) {
     drawGlobe(painter, centre, GLOBE_RADIUS);
 }
 
+/// The stage's width within a canvas that may take in the bands beside it, and the width of a band.
+struct Column {
+    qreal width;
+    qreal band;
+};
+
+Column columnOf(QSizeF canvas) {
+    const qreal width = std::min(canvas.width(), canvas.height() * 3 / 4);
+    return {width, (canvas.width() - width) / 2};
+}
+
 } // namespace
 
 Drawing homeScene(qreal buttonsTop, qreal buttonsBottom) {
     const auto paint = [=](QPainter& painter, QSizeF size) {
         painter.fillRect(QRectF({}, size), WHITE);
-        const LocalFrame stage(painter, {}, size.width());
-        drawMasthead(painter, buttonsTop - 0.045);
-        drawWorld(painter, buttonsBottom, size.height() / size.width());
+        const auto [width, band] = columnOf(size);
+        const LocalFrame stage(painter, {band, 0}, width);
+        drawMasthead(painter, buttonsTop - 0.045, band / width);
+        drawWorld(painter, buttonsBottom, size.height() / width);
     };
     return {.paint = paint, .opaque = true};
 }
@@ -114,7 +131,8 @@ Drawing homeScene(qreal buttonsTop, qreal buttonsBottom) {
 Drawing celebrationScene() {
     const auto paint = [](QPainter& painter, QSizeF size) {
         painter.fillRect(QRectF({}, size), INK);
-        const LocalFrame stage(painter, {}, size.width());
+        const auto [width, band] = columnOf(size);
+        const LocalFrame stage(painter, {band, 0}, width);
         drawBunting(painter, 0.04, 0.06);
     };
     return {.paint = paint, .opaque = true};

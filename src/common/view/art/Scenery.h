@@ -2,7 +2,8 @@
 
 #include "platform/ui/rendering/Drawing.h"
 
-/// Backgrounds as large as the stage. Lengths are in stage widths.
+/// Backgrounds as large as the stage, or as the window where it shows bands beside the stage. Lengths are
+/// in stage widths.
 namespace tavik::art {
 
 /// The logo above and the globe below a white stretch, which is left for the buttons.

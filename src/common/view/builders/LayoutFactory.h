@@ -17,7 +17,7 @@ constexpr Metric byHeight(double LayoutTable::*row) {
 
 // Home screen
 inline constexpr Metric bkgHomeWidth = ofWidth(1);
-inline constexpr Metric bkgHomeHeight = ofHeight(1, 1);
+inline constexpr Metric bkgHomeHeight = wholeHeight;
 inline constexpr Metric btnPlayWidth = byWidth(&LayoutTable::BTNPLAY_WIDTH);
 inline constexpr Metric btnPlayHeight = byWidth(&LayoutTable::BTNPLAY_HEIGHT);
 inline constexpr Metric btnPlayFontSize = byWidth(&LayoutTable::BTNPLAY_LABEL);

@@ -6,8 +6,18 @@
 
 namespace tavik {
 
+namespace {
+
+/// A window wider than the application shows the background on either side of it too.
+QRectF spreadIntoBands(const QRectF& bounds) {
+    const QRectF bands = applicationAreaWithBands();
+    return bounds.adjusted(bands.left(), 0, bands.right() - applicationArea().right(), 0);
+}
+
+} // namespace
+
 Screen::Screen(const BackgroundSkin& skinClass) : View(applicationArea()) {
-    add<Picture>("bkg", skinClass.drawing(), skinClass.bounds());
+    add<Picture>("bkg", skinClass.drawing(), spreadIntoBands(skinClass.bounds()));
 }
 
 Navigator& Screen::navigator() {

@@ -7,7 +7,7 @@ namespace tavik {
 
 // Screens and their bars
 
-inline constexpr BackgroundSkin PlainViewSkin{ofWidth(1), ofHeight(1, 1), "IMG_BKG_GAME"};
+inline constexpr BackgroundSkin PlainViewSkin{ofWidth(1), wholeHeight, "IMG_BKG_GAME"};
 inline constexpr BackgroundSkin HomeViewSkin{LayoutFactory::bkgHomeWidth, LayoutFactory::bkgHomeHeight,
                                              "IMG_BKG_MENU"};
 inline constexpr BackgroundSkin SettingsViewSkin = PlainViewSkin;

@@ -44,7 +44,8 @@ Label& addText(Element& dialog, const char* name, const Text& text) {
 
 FullScreenDialogBox::FullScreenDialogBox()
     : PopUp(applicationArea()),
-      bkgPopup(add<Picture>("bkgPopup", ImageFactory::getImageClass("BKG_FULL_POP_UP"), applicationArea())),
+      bkgPopup(add<Picture>("bkgPopup", ImageFactory::getImageClass("BKG_FULL_POP_UP"),
+                            applicationAreaWithBands())),
       sprInfo(add<Picture>("sprInfo", nullptr, QRectF(0, INFO_Y, INFO_SIDE, INFO_SIDE))),
       txtTitle(addText(*this, "txtTitle", TITLE)),
       txtSummary(addText(*this, "txtSummary", SUMMARY)),
@@ -55,6 +56,10 @@ FullScreenDialogBox::FullScreenDialogBox()
     sprInfo.centreHorizontally();
     btnContinue.centreHorizontally();
     btnContinue.setY(BUTTON_FRAME_Y + BUTTON_Y);
+    // A phone taller than the layout keeps the notice in its middle, and the close mark in its corner.
+    for (Element* part :
+         std::initializer_list<Element*>{&sprInfo, &txtTitle, &txtSummary, &txtDescription, &btnContinue})
+        part->moveBy(0, heightBeyondDesign() / 2);
 
     btnContinue.onTap([this] { close(true); });
     bkgPopup.onTap([this] { close(false); });

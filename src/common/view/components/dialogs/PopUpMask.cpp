@@ -5,7 +5,8 @@
 
 namespace tavik {
 
-PopUpMask::PopUpMask(const char* picture) : Picture(ImageFactory::getImageClass(picture), applicationArea()) {
+PopUpMask::PopUpMask(const char* picture)
+    : Picture(ImageFactory::getImageClass(picture), applicationAreaWithBands()) {
     hide();
 }
 

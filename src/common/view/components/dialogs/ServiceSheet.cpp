@@ -35,7 +35,7 @@ ServiceSheet::ServiceSheet(const Drawing& emblem, const QString& title, const QS
 
       card(add<Picture>("card", ImageFactory::getImageClass("IMG_BKG_DIALOG_BOX2"), QRectF())),
       column(card.add<Group>("column", columnLayout())) {
-    add<Picture>("mask", ImageFactory::getImageClass("IMG_BKG_POPUP_MASK"), applicationArea())
+    add<Picture>("mask", ImageFactory::getImageClass("IMG_BKG_POPUP_MASK"), applicationAreaWithBands())
         .stackBefore(&card);
     column.add<Picture>("emblem", &emblem, QRectF(0, 0, EMBLEM_SIDE, EMBLEM_SIDE));
     column.add<Label>("sheetTitle", DialogMessageStyle, QRectF(0, 0, TEXT_WIDTH, TITLE_HEIGHT), title);
