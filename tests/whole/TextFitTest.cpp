@@ -150,18 +150,22 @@ TEST_P(TextFitTest, EveryScreenAndDialog) {
     sweepSolved();
 }
 
+/// 3:4, 3:5, 9:16, 9:19.5 and 9:21 in points; each has a width of its own.
+constexpr QSize SHAPES[] = {WIDE, TALL, {450, 800}, {432, 936}, {360, 840}};
+
 INSTANTIATE_TEST_SUITE_P(, TextFitTest,
                          testing::Combine(testing::Values("en", "de", "fr", "pl", "es", "sv", "it"),
-                                          testing::Values(TALL, WIDE)),
+                                          testing::ValuesIn(SHAPES)),
                          [](const auto& run) {
-                             return std::get<0>(run.param) +
-                                    std::string(std::get<1>(run.param) == TALL ? "_tall" : "_wide");
+                             const QSize shape = std::get<1>(run.param);
+                             return std::get<0>(run.param) + '_' + std::to_string(shape.width()) + 'x' +
+                                    std::to_string(shape.height());
                          });
 
 using ClueFitTest = GameFixture;
 
 TEST_F(ClueFitTest, EveryClueFitsItsBoxInLettersThatTheFontsHave) {
-    for (const QSize shape : {TALL, WIDE}) {
+    for (const QSize shape : SHAPES) {
         start(shape);
         const QFontMetrics handwriting(Typefaces::font("SegoePrintRegular"));
         const QFontMetrics print(Typefaces::font("Helvetica"));
