@@ -54,6 +54,9 @@ TEST_P(EdgeToEdgeTest, EveryScreenReachesTheEdgesOfTheWindow) {
 
     game->tap("btnSettings");
     check("settings", "buttonsScroller");
+    game->tap("localeDropDownList");
+    EXPECT_TRUE(covers(*game->stage.topPopUp()));
+    game->tap("localeItem");
     game->back();
     game->tap("btnStatistics");
     check("statistics");

@@ -9,7 +9,7 @@ namespace tavik {
 
 namespace {
 
-/// Covers the stage, so that a tap beside the list closes it, as the back key does.
+/// Covers the stage and its bands, so that a tap beside the list closes it, as the back key does.
 class ListPopUp : public PopUp {
 public:
     explicit ListPopUp(const QRectF& area) : PopUp(area) {
@@ -40,7 +40,7 @@ DropDownList::~DropDownList() {
 }
 
 void DropDownList::openList() {
-    const QRectF area = Stage::getInstance().area();
+    const QRectF area = Stage::getInstance().areaWithBands();
     popUp = &createPopUp<ListPopUp>(area);
     popUp->setBackground(listLook.shade);
     auto& dropDown = popUp->add<Picture>("dropDown", listLook.panel, QRectF());
@@ -54,7 +54,7 @@ void DropDownList::openList() {
     const QRectF anchor = sceneBoundingRect();
     const bool fitsBelow = anchor.bottom() + dataGroup.height() <= area.height();
     const qreal top = fitsBelow ? anchor.bottom() : std::max(0.0, anchor.top() - dataGroup.height());
-    dropDown.setGeometry({QPointF(anchor.left(), top), dataGroup.size()});
+    dropDown.setGeometry({popUp->mapFromScene(anchor.left(), top), dataGroup.size()});
 
     connect(popUp, &PopUp::closed, this, &DropDownList::onListClosed);
     holdFace(listLook.openFace);
