@@ -17,7 +17,7 @@ ExitConfirmDialogBox::ExitConfirmDialogBox() : DialogBox(ExitConfirmDialogBoxSki
     const Choice cancel{"exitConfirmationCancelButton", ExitCancelButtonSkin, localised("dialog.cancel")};
     addButtons(ROW, {ok, cancel});
     add<Picture>("exitConfirmMask", ImageFactory::getImageClass("IMG_BKG_POPUP_MASK"),
-                 applicationArea().translated(-pos()))
+                 applicationAreaWithBands().translated(-pos()))
         .stackBefore(elements().front());
 }
 
