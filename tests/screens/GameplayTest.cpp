@@ -377,8 +377,13 @@ TEST_F(GameplayTest, NothingOverlapsAtAnyRatio) {
         game->wait(4);
         const auto& scroller = game->part<Scroller>("descriptionAnswerBoxScroller");
         EXPECT_GE(edges("levelDescription").top(), edges("answerBox").bottom());
-        EXPECT_EQ(edges("sprBlurUp").top(), scroller.geometry().top());
-        EXPECT_NEAR(edges("sprBlurDown").bottom(), scroller.geometry().bottom(), 0.01);
+        const bool scrolls = scroller.maxScrollPosition() >= 1;
+        EXPECT_EQ(game->sees("sprBlurUp") && game->sees("sprBlurDown"), scrolls)
+            << "strips show what scrolls";
+        if (scrolls) {
+            EXPECT_EQ(edges("sprBlurUp").top(), scroller.geometry().top());
+            EXPECT_NEAR(edges("sprBlurDown").bottom(), scroller.geometry().bottom(), 0.01);
+        }
         game->drag(game->centreOf(scroller), {10, 1});
         EXPECT_LE(edges("wikiImage").bottom(), edges("GamePlayFooter").top() + 1);
     }

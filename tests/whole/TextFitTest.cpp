@@ -1,8 +1,10 @@
+#include "LevelData.h"
 #include "common/model/LevelPacksModel.h"
 #include "common/utilities/InputXmlParser.h"
 #include "common/utilities/StringLocaliserUtility.h"
 #include "common/view/components/Toast.h"
 #include "common/view/components/dialogs/SentenceClueBox.h"
+#include "common/view/components/gameplay/Gameplay.h"
 #include "common/view/components/gameplay/SolvedFooter.h"
 #include "fixtures/GameFixture.h"
 #include "platform/ui/controls/Label.h"
@@ -10,6 +12,67 @@
 namespace tavik {
 
 namespace {
+
+constexpr int LEVELS = 147;
+
+/// Where the part can be seen, inside whatever clips it.
+QRectF shownRect(Element& part) {
+    QRectF shown;
+    if (const auto* label = qobject_cast<Label*>(&part))
+        shown = label->mapRectToScene(label->textRect());
+    else if (qobject_cast<Button*>(&part))
+        shown = part.mapRectToScene(part.boundingRect());
+    else if (const auto* picture = qobject_cast<Picture*>(&part))
+        shown = picture->mapRectToScene(picture->contentRect());
+    for (const QGraphicsItem* clip = part.parentItem(); clip; clip = clip->parentItem()) {
+        if (clip->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+            shown &= clip->mapRectToScene(clip->boundingRect());
+    }
+    return shown;
+}
+
+/// The texts, buttons and pictures of the gameplay screen that reach into its solved footer, whose crest
+/// is its top edge. Less than a pixel is rounding.
+QStringList partsOverSolvedFooter(const Game& game) {
+    const Element& screen = *game.stage.navigator().activeView();
+    const auto& footer = game.part<SolvedFooter>("GamePlayFooter");
+    const QRectF crest = footer.mapRectToScene(footer.boundingRect()).adjusted(0, 0.5, 0, 0);
+    QStringList names;
+    for (Element* part : Game::visibleParts(*game.stage.navigator().activeView())) {
+        const bool isBackdrop = part->parentItem() == &screen &&
+                                (part->objectName() == "bkg" || part->objectName().startsWith("sprBlur"));
+        if (part == &footer || footer.isAncestorOf(part) || isBackdrop)
+            continue;
+        if (const QRectF shown = shownRect(*part); shown.height() > 1 && shown.intersects(crest))
+            names.append((part->objectName() + u' ' + StagePlayer::textOf(*part)).trimmed());
+    }
+    return names;
+}
+
+/// Both as the level opens and with the area above the footer scrolled to its end. An area that scrolls
+/// shows so at its lower edge, and its end is the whole reference icon, clear of that strip.
+void expectClearOfSolvedFooter(const Game& game) {
+    EXPECT_EQ(partsOverSolvedFooter(game), QStringList());
+    auto& area = game.part<Scroller>("descriptionAnswerBoxScroller");
+    const bool scrolls = area.maxScrollPosition() >= 1;
+    const qreal endOfArea = scrolls ? game.part("sprBlurDown").geometry().top() : area.geometry().bottom();
+    if (scrolls) {
+        EXPECT_NEAR(game.part("sprBlurDown").geometry().bottom(), area.geometry().bottom(), 1);
+    }
+    area.scrollTo(area.maxScrollPosition());
+    EXPECT_EQ(partsOverSolvedFooter(game), QStringList());
+    auto& icon = game.part("wikiImage");
+    const QRectF whole = icon.mapRectToScene(icon.boundingRect());
+    EXPECT_EQ(shownRect(icon), whole);
+    EXPECT_LE(whole.bottom(), endOfArea + 2);
+    area.scrollTo(0);
+}
+
+void saveScreenshot(const Game& game, const QString& language, const QString& scene) {
+    if (const QString directory = qEnvironmentVariable("TAVIK_SCREENSHOTS"); !directory.isEmpty())
+        game.stage.grab().save(
+            QString("%1/%2-%3-%4.png").arg(directory, language).arg(game.stage.width()).arg(scene));
+}
 
 /// With TAVIK_SCREENSHOTS naming a directory, everything that is checked is also saved there.
 class TextFitTest : public GameFixture, public testing::WithParamInterface<std::tuple<std::string, QSize>> {
@@ -31,11 +94,7 @@ protected:
                 checkLabel(*label, taken[Scroller::around(part)]);
         }
         EXPECT_FALSE(taken.empty());
-        if (const QString directory = qEnvironmentVariable("TAVIK_SCREENSHOTS"); !directory.isEmpty())
-            game->stage.grab().save(QString("%1/%2-%3-%4.png")
-                                        .arg(directory, runtime.deviceLanguage)
-                                        .arg(shape().width())
-                                        .arg(scene));
+        saveScreenshot(*game, runtime.deviceLanguage, scene);
     }
 
     void checkLabel(const Label& label, QList<QRectF>& taken) const {
@@ -130,6 +189,7 @@ void TextFitTest::sweepSolved() {
     game->tap("btnContinue");
     game->wait(4);
     check("solved");
+    expectClearOfSolvedFooter(*game);
     for (int word = 0; word < 16; ++word) {
         game->part<SolvedFooter>("GamePlayFooter").setCongratsText(word % 4, word / 4 + 1);
         EXPECT_GT(game->text("congratsLabel").size(), 2);
@@ -161,6 +221,37 @@ INSTANTIATE_TEST_SUITE_P(, TextFitTest,
                              return std::get<0>(run.param) + '_' + std::to_string(shape.width()) + 'x' +
                                     std::to_string(shape.height());
                          });
+
+/// On every shape, each level opened solved keeps the answer, the clues and the reference icon clear of
+/// the solved footer; what does not fit scrolls clear of it, under a strip that shows there is more.
+class SolvedFitTest : public GameFixture, public testing::WithParamInterface<QSize> {};
+
+TEST_P(SolvedFitTest, EveryLevelStandsClearOfTheSolvedFooter) {
+    prepareProgress(runtime, [](const BusPlayer& player) { player.solveUpTo(LEVELS); });
+    start(GetParam());
+    game->tap("playButton");
+    int levels = 0;
+    for (int pack = 0; pack < LevelData::PACK_COUNT; ++pack) {
+        game->tap("startButton", pack);
+        for (Element* wayIn = &game->part("row"); wayIn; wayIn = game->all("nextButton").value(0)) {
+            game->tap(*wayIn);
+            ++levels;
+            const QString answer = game->bus.level().solution;
+            SCOPED_TRACE(answer.toStdString());
+            game->awaitEntryAnimation();
+            saveScreenshot(*game, runtime.deviceLanguage, "solved-" + answer);
+
+            expectClearOfSolvedFooter(*game);
+        }
+        game->back();
+        game->back();
+    }
+    EXPECT_EQ(levels, LEVELS);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SolvedFitTest, testing::ValuesIn(SHAPES), [](const auto& run) {
+    return std::to_string(run.param.width()) + "x" + std::to_string(run.param.height());
+});
 
 using ClueFitTest = GameFixture;
 

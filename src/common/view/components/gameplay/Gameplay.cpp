@@ -18,6 +18,7 @@ namespace {
 constexpr Metric KEYPAD_MARGIN = ofWidth(0.012);
 constexpr Metric BLUR_HEIGHT = ofWidth(0.04, 0.040364583);
 constexpr Metric DESCRIPTION_GAP = ofWidth(0.022);
+constexpr Metric HEADER_CLEARANCE = ofWidth(0.012);
 
 Picture& addBlurStrip(Element& screen, const char* name, const char* picture) {
     auto& strip = screen.add<Picture>(name, ImageFactory::getImageClass(picture),
@@ -128,10 +129,7 @@ void Gameplay::initializeImage(int index, int packIndex) {
 
 void Gameplay::setAlignment(bool isCompleted) {
     if (isCompleted) {
-        descriptionAnswerBoxScroller.setGeometry(descriptionArea());
-        descriptionAnswerBoxScroller.setPaddingBottom(BLUR_HEIGHT / 2);
-        answerSpace.setY(BLUR_HEIGHT - AnswerSpace::topInset());
-        levelDescription.setY(answerSpace.geometry().bottom() + DESCRIPTION_GAP);
+        fitSolvedColumn();
     } else {
         keypad.setY(GamePlayNormalFooter.y() - KEYPAD_MARGIN - keypad.height());
         const qreal middle = (tavik.geometry().bottom() + keypad.y()) / 2;
@@ -140,10 +138,36 @@ void Gameplay::setAlignment(bool isCompleted) {
     }
 }
 
-/// It starts at the flag's own edge, since most flags leave room in their square.
+/// Between the flag and the crest of the solved footer, which is the footer's top edge. A column that is
+/// too tall first lifts the flag into the empty margin of its square, then moves its answer closer to the
+/// flag, and only then scrolls, with blur strips at the edges that it passes under.
+void Gameplay::fitSolvedColumn() {
+    const QRectF flag = tavik.contentRect();
+    const qreal lift =
+        std::max(0.0, gameTavikY + flag.top() - GamePlayHeader.geometry().bottom() - HEADER_CLEARANCE);
+    const qreal column = BLUR_HEIGHT + answerSpace.height() - AnswerSpace::topInset() + DESCRIPTION_GAP +
+                         levelDescription.height();
+    const qreal overflow = column - (GamePlayFooter.y() - gameTavikY - flag.bottom());
+
+    tavik.setY(gameTavikY - std::clamp(overflow, 0.0, lift));
+    const qreal unplaced = overflow - lift;
+    const bool scrolls = unplaced > BLUR_HEIGHT - DESCRIPTION_GAP;
+    const qreal answerGap = scrolls ? BLUR_HEIGHT : BLUR_HEIGHT - std::max(0.0, unplaced);
+
+    descriptionAnswerBoxScroller.setGeometry(descriptionArea());
+    descriptionAnswerBoxScroller.setPaddingBottom(scrolls ? BLUR_HEIGHT : 0);
+    descriptionAnswerBoxScroller.scrollTo(0);
+    answerSpace.setY(answerGap - AnswerSpace::topInset());
+    levelDescription.setY(answerSpace.geometry().bottom() + DESCRIPTION_GAP);
+    sprBlurUp.setVisible(scrolls);
+    sprBlurDown.setVisible(scrolls);
+    positionBlurs();
+}
+
+/// It starts at the flag's own edge, since most flags leave room in their square, and ends at the crest, so
+/// that nothing passes under the footer.
 QRectF Gameplay::descriptionArea() const {
-    return {QPointF(0, tavik.y() + tavik.contentRect().bottom()),
-            QPointF(width(), GamePlayFooter.y() + BLUR_HEIGHT / 2)};
+    return {QPointF(0, tavik.y() + tavik.contentRect().bottom()), QPointF(width(), GamePlayFooter.y())};
 }
 
 void Gameplay::positionBlurs() {
@@ -154,10 +178,11 @@ void Gameplay::positionBlurs() {
 
 void Gameplay::initializeLevelDescription(bool isCompleted, const QString& text) {
     descriptionAnswerBoxScroller.setScrollingOn(isCompleted);
-    for (Element* part : std::initializer_list<Element*>{&levelDescription, &sprBlurUp, &sprBlurDown})
-        part->setVisible(isCompleted);
-    if (isCompleted)
+    levelDescription.setVisible(isCompleted);
+    if (isCompleted) {
         levelDescription.setText(text);
+        fitSolvedColumn();
+    }
 }
 
 void Gameplay::animateLevelDescription(const QString& text) {

@@ -61,6 +61,7 @@ protected:
 
 private:
     void connectPieces();
+    void fitSolvedColumn();
     QRectF descriptionArea() const;
 
     // The steps of showLevel() and showSolved(), whose order matters.
@@ -68,12 +69,13 @@ private:
     void initializeImage(int index, int packIndex);
     /// Centres the answer above the keypad, or on a solved level moves it up for the description.
     void setAlignment(bool isCompleted);
+    /// On a solved level, also fits the column under the flag to the description.
     void initializeLevelDescription(bool isCompleted, const QString& text);
     void withoutAnimateBringFinishedBox(int index, bool isLastLevel, int packIndex, const QString& wikilink);
     /// Brings the answer's boxes in, and then the hint buttons unless the level is solved by then.
     void animateAnswerSpace();
     void positionBlurs();
-    /// Despite its name it only moves the answer up, as on a solved level; animateFinishedBox() brings the
+    /// Despite its name it only lays the column out as on a solved level; animateFinishedBox() brings the
     /// footer in.
     void animateAndBringFinishedBox() { setAlignment(true); }
     void animateFinishedBox(int index, bool isLastLevel, int packIndex, const QString& wikilink);
