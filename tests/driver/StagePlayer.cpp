@@ -27,7 +27,8 @@ QList<Element*> StagePlayer::visibleParts(Element& within, const QString& name) 
 
 QList<Element*> StagePlayer::all(const QString& name) const {
     PopUp* popUp = stage.topPopUp();
-    return (popUp ? visibleParts(*popUp, name) : QList<Element*>()) + visibleParts(stage.navigator(), name);
+    return visibleParts(stage.toastLayer(), name) + (popUp ? visibleParts(*popUp, name) : QList<Element*>()) +
+           visibleParts(stage.navigator(), name);
 }
 
 QString StagePlayer::textOf(Element& part) {

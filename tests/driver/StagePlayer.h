@@ -10,7 +10,8 @@
 namespace tavik {
 
 /// Looks at a stage and works it with real input events. Parts are found by name, among those that can
-/// be seen: in the top pop-up first, then on the screen. A part that is not there throws.
+/// be seen: among the toasts first, then in the top pop-up, then on the screen. A part that is not there
+/// throws.
 class StagePlayer {
 public:
     /// Shows the window and waits until it is active.

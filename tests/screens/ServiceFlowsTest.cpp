@@ -63,6 +63,31 @@ TEST_F(ServiceFlowsTest, OfflineEveryFlowEndsInOneToast) {
     }
 }
 
+TEST_F(ServiceFlowsTest, ALateOfflineToastLiesAboveTheDialogThatOpenedMeanwhile) {
+    world.isOnline = false;
+    const std::pair<QStringList, QString> cases[] = {
+        {{"btnLeaderboard"}, {}}, // The back key opens the exit box.
+        {{"btnSettings", "highScores"}, "resetButton"},
+    };
+    for (const auto& [route, dialogButton] : cases) {
+        SCOPED_TRACE(route.last().toStdString());
+        start();
+        for (const QString& part : route)
+            game->tap(part);
+        if (dialogButton.isEmpty())
+            game->back();
+        else
+            game->tap(dialogButton);
+        ASSERT_NE(game->stage.topPopUp(), nullptr);
+        answerAll();
+        game->wait(1);
+        const Element& toast = game->part("toast");
+        const QGraphicsItem* top = game->stage.itemAt(game->inWindow(game->centreOf(toast)));
+        EXPECT_TRUE(top == &toast || toast.isAncestorOf(top));
+        EXPECT_NE(game->stage.topPopUp(), nullptr);
+    }
+}
+
 TEST_F(ServiceFlowsTest, AFlowThatIsNeverAnsweredEndsInSilence) {
     for (const QStringList& route : routesToEveryFlow) {
         for (const bool probeAnswers : {false, true}) {

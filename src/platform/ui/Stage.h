@@ -14,9 +14,9 @@ class QTouchEvent;
 
 namespace tavik {
 
-/// The application's window. It holds the navigator and the pop-ups in an area whose size is fixed for
-/// the run. The area has the window's height; a window wider than 3:4 shows bands beside it, where the
-/// screens may spread their backgrounds. A window resized later shows the whole scaled and centred.
+/// The application's window. It holds the navigator, the pop-ups and the toasts in an area whose size is
+/// fixed for the run. The area has the window's height; a window wider than 3:4 shows bands beside it, where
+/// the screens may spread their backgrounds. A window resized later shows the whole scaled and centred.
 class Stage : public QGraphicsView, public OnePerRun<Stage> {
     Q_OBJECT
 
@@ -43,6 +43,8 @@ public:
 
     Element& popUpLayer() const { return popUps; }
     PopUp* topPopUp() const;
+    /// Above every pop-up. What lies there takes no input.
+    Element& toastLayer() const { return toasts; }
 
     Element* inputTargetAt(QPointF stagePoint) const;
     /// What lies under the pointers has changed as a whole, so the gestures under way end there. The
@@ -78,6 +80,7 @@ private:
     Element root;
     Navigator& views;
     Element& popUps;
+    Element& toasts;
     TapRecogniser recogniser;
     bool isFocused = false;
     bool isCovered = false;

@@ -2,6 +2,7 @@
 
 #include "common/view/builders/ImageFactory.h"
 #include "common/view/skins/Skin.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/Timeline.h"
 
 #include <cmath>
@@ -43,7 +44,8 @@ QRectF placeOf(const SizeClass& size) {
 } // namespace
 
 void Toast::showOver(Element& view, const QString& text, qreal seconds) {
-    view.add<Toast>("toast", text, seconds);
+    auto& toast = Stage::getInstance().toastLayer().add<Toast>("toast", text, seconds);
+    connect(&view, &QObject::destroyed, &toast, &Element::dismiss);
 }
 
 Toast::Toast(const QString& text, qreal seconds)
