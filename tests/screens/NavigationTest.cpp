@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <set>
+
 namespace tavik {
 
 namespace {
@@ -72,6 +74,10 @@ TEST_F(NavigationTest, TheListShowsTenCardsUntilAllSevenPacksAreOpen) {
         EXPECT_EQ(game->all("startButton").size(), open);
         EXPECT_EQ(game->text("percentage"), firstPercentage);
         EXPECT_TRUE(game->text("row", cards - 1).endsWith(lastCard)) << game->text("row", cards - 1);
+        std::set<qreal> numberStarts; // Level 10 as well as Level 2.
+        for (Element* part : game->all("lockedPackReqLevels"))
+            numberStarts.insert(part->x() + qobject_cast<Label*>(part)->textRect().left());
+        EXPECT_LE(numberStarts.size(), 1);
 
         game->tap("startButton", open - 1);
         EXPECT_EQ(game->text("headerTitle"), QString("Level %1").arg(open));

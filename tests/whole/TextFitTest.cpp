@@ -107,6 +107,11 @@ protected:
         taken.append(letters);
     }
 
+    QRectF letters(const QString& name) const {
+        const auto& label = game->part<Label>(name);
+        return label.mapRectToScene(label.textRect());
+    }
+
     void visit(const QString& part, const QString& scene) {
         game->tap(part);
         answerAll();
@@ -139,6 +144,9 @@ void TextFitTest::sweepMenus() {
     game->back();
 
     visit("getHintsButton", "free-hints");
+    EXPECT_GE(letters("TapjoyDesc").left() - letters("TapjoyTitle").right(),
+              0.02 * game->stage.area().width())
+        << "the heading runs into its caption";
     visit("TapjoyBtn", "offer");
     peek("visitButton", "offer-taken", "closeButton");
     game->wait(1);

@@ -26,8 +26,17 @@ constexpr LabelStyle PRICE =
         Qt::AlignHCenter | Qt::AlignTop);
 
 constexpr Metric BANNER_GAP = ofWidth(0.05);
+constexpr Metric CAPTION_GAP = ofWidth(0.03);
 constexpr Metric FB_TITLE_ROOM = ofWidth(0.9);
 constexpr Metric PADDING_BOTTOM = ofWidth(0.05);
+
+/// A heading that is long in some language pushes the caption on its right aside, into the caption's own
+/// room.
+void keepClearOf(const Label& heading, Label& caption) {
+    const qreal clear = heading.x() + heading.textRect().right() + CAPTION_GAP;
+    if (const QRectF box = caption.geometry(); box.x() + caption.textRect().left() < clear)
+        caption.setGeometry({clear, box.y(), box.right() - clear, box.height()});
+}
 
 } // namespace
 
@@ -45,12 +54,14 @@ IAPView::IAPView() : Screen(IAPViewSkin), scroller(add<Scroller>("scroller", are
 }
 
 void IAPView::createOfferWall() {
-    addText("TapjoyTitle", TITLE,
-            {iapOfferWallTitleX, iapOfferWallTitleY, iapOfferWallTitleWidth, iapOfferWalTitleHeight},
-            localised(ResourceStrings::IAP_TAPJOY_TITLE));
-    addText("TapjoyDesc", DESCRIPTION,
-            {iapOfferWallDescX, iapOfferWallDescY, iapOfferWallDescWidth, iapOfferWallDescHeight},
-            localised(ResourceStrings::IAP_TAPJOY_DESC));
+    const Label& title =
+        addText("TapjoyTitle", TITLE,
+                {iapOfferWallTitleX, iapOfferWallTitleY, iapOfferWallTitleWidth, iapOfferWalTitleHeight},
+                localised(ResourceStrings::IAP_TAPJOY_TITLE));
+    keepClearOf(title,
+                addText("TapjoyDesc", DESCRIPTION,
+                        {iapOfferWallDescX, iapOfferWallDescY, iapOfferWallDescWidth, iapOfferWallDescHeight},
+                        localised(ResourceStrings::IAP_TAPJOY_DESC)));
     addButton("TapjoyBtn", OfferWallButtonSkin, {IapTapjoyBtnX, IapTapjoyBtnY}).onTap([this] {
         raise(ViewEvent{ViewEvent::OFFERWALL_BUTTON_CLICKED});
     });
