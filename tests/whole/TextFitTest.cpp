@@ -79,12 +79,19 @@ class TextFitTest : public GameFixture, public testing::WithParamInterface<std::
 protected:
     QSize shape() const { return std::get<QSize>(GetParam()); }
 
-    /// Checks the texts of the top pop-up or toast, or else of the screen.
+    /// Checks the texts of the newest toast, and those of the top pop-up or else of the screen.
     void check(const QString& scene) {
         SCOPED_TRACE(scene.toStdString());
-        Element* layer = game->sees("toast") ? game->all("toast").last() : game->stage.topPopUp();
+        if (game->sees("toast"))
+            checkTexts(*game->all("toast").last());
+        PopUp* popUp = game->stage.topPopUp();
+        checkTexts(popUp ? static_cast<Element&>(*popUp) : game->stage.navigator());
+        saveScreenshot(*game, runtime.deviceLanguage, scene);
+    }
+
+    void checkTexts(Element& layer) const {
         std::map<const Scroller*, QList<QRectF>> taken; // What scrolls may pass under what does not.
-        for (Element* part : game->visibleParts(layer ? *layer : game->stage.navigator())) {
+        for (Element* part : game->visibleParts(layer)) {
             const auto* label = qobject_cast<Label*>(part);
             if (!label)
                 continue;
@@ -94,7 +101,6 @@ protected:
                 checkLabel(*label, taken[Scroller::around(part)]);
         }
         EXPECT_FALSE(taken.empty());
-        saveScreenshot(*game, runtime.deviceLanguage, scene);
     }
 
     void checkLabel(const Label& label, QList<QRectF>& taken) const {
