@@ -60,6 +60,7 @@ OutsideServices Tavik::onDeviceServices(Runtime& runtime, Stage& stage, ServiceS
 void Tavik::registerTypefaces() {
     for (const auto& [family, weight, file] : FACES)
         typefaces.add(family, weight, file);
+    typefaces.loadAhead();
 }
 
 void Tavik::onCreationComplete() {

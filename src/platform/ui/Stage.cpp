@@ -186,7 +186,7 @@ QPointF Stage::toStage(QPointF inWindow) const {
 void Stage::resizeEvent(QResizeEvent* event) {
     const QSizeF shown = areaWithBands().size().scaled(viewport()->size(), Qt::KeepAspectRatio);
     const qreal zoom = shown.width() / areaWithBands().width();
-    renderCache.setStageScale(zoom, (shown * devicePixelRatio()).toSize());
+    renderCache.setStageScale(zoom, (shown * devicePixelRatio()).toSize(), devicePixelRatio());
     setTransform(QTransform::fromScale(zoom, zoom));
     QGraphicsView::resizeEvent(event);
 }

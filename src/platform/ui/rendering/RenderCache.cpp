@@ -1,6 +1,9 @@
 #include "platform/ui/rendering/RenderCache.h"
 
+#include <QGraphicsItem>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
 namespace tavik {
@@ -17,8 +20,9 @@ int wholePixels(qreal length) {
 
 } // namespace
 
-void RenderCache::setStageScale(qreal zoom, QSize stagePixels) {
+void RenderCache::setStageScale(qreal zoom, QSize stagePixels, qreal pixelRatio) {
     stageZoom = zoom;
+    devicePixelRatio = pixelRatio;
     images.clear();
     images.setMaxCost(STAGEFULS_KEPT * stagePixels.width() * stagePixels.height());
 }
@@ -30,6 +34,8 @@ void RenderCache::draw(QPainter& painter, const QRectF& target, const Source& so
     if (pixels.isEmpty())
         return;
     const QImage image = rendering(source, pixels, pixelsPerUnit);
+    if (isPreparing)
+        return;
 
     const QTransform toDevice = painter.deviceTransform();
     if (qFuzzyCompare(toDevice.m11(), pixelsPerUnit) && qFuzzyCompare(toDevice.m22(), pixelsPerUnit)) {
@@ -42,6 +48,20 @@ void RenderCache::draw(QPainter& painter, const QRectF& target, const Source& so
         painter.drawImage(QRectF(target.topLeft(), QSizeF(pixels) / pixelsPerUnit), image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     }
+}
+
+void RenderCache::prepare(QGraphicsItem& root) {
+    QImage canvas(1, 1, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&canvas);
+    const QStyleOptionGraphicsItem option;
+    const QScopedValueRollback rendersOnly(isPreparing, true);
+    const auto paintAll = [&](const auto& self, QGraphicsItem& item) -> void {
+        item.paint(&painter, &option, nullptr);
+        for (QGraphicsItem* child : item.childItems())
+            self(self, *child);
+    };
+    paintAll(paintAll, root);
 }
 
 QImage RenderCache::rendering(const Source& source, QSize pixels, qreal pixelsPerUnit) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QGraphicsItem;
 class QPainter;
 
 namespace tavik {
@@ -23,11 +24,16 @@ public:
         std::function<void(QPainter&, QSize pixels, qreal pixelsPerUnit)> render;
     };
 
-    /// Says how much the stage is magnified, and how many pixels it covers, which bounds the cache.
-    void setStageScale(qreal zoom, QSize stagePixels);
+    /// Says how much the stage is magnified, how many pixels it covers, which bounds the cache, and how
+    /// many of those pixels make one of the window's.
+    void setStageScale(qreal zoom, QSize stagePixels, qreal pixelRatio);
 
     /// Lands on whole pixels, unless an animation is scaling the item.
     void draw(QPainter& painter, const QRectF& target, const Source& source);
+
+    /// Renders what an item and those under it show, whether they are visible yet or not, so that
+    /// showing them later only copies pixels.
+    void prepare(QGraphicsItem& root);
 
 private:
     struct Key {
@@ -45,6 +51,8 @@ private:
 
     QCache<Key, QImage> images;
     qreal stageZoom = 1;
+    qreal devicePixelRatio = 1;
+    bool isPreparing = false;
 };
 
 } // namespace tavik

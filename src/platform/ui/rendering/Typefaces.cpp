@@ -3,9 +3,14 @@
 #include <QFontDatabase>
 #include <QRawFont>
 
+#include <set>
+#include <system_error>
+
 namespace tavik {
 
 Typefaces::~Typefaces() {
+    if (ahead.valid())
+        ahead.wait();
     loaded.clear();
     QFontDatabase::removeAllApplicationFonts();
 }
@@ -14,25 +19,62 @@ void Typefaces::add(std::string_view family, FontWeight weight, const QString& f
     files[family][weight] = file;
 }
 
+void Typefaces::loadAhead() {
+    takeLoadedAhead();
+    std::set<QString> unloaded;
+    for (const auto& [family, weights] : files)
+        for (const auto& [weight, file] : weights)
+            if (!loaded.contains(file))
+                unloaded.insert(file);
+    try {
+        ahead = std::async(std::launch::async, [unloaded = std::move(unloaded)] {
+            NamesOfFiles names;
+            for (const QString& file : unloaded)
+                names.emplace(file, registered(file));
+            return names;
+        });
+    } catch (const std::system_error&) {
+        // Without a thread to spare, each file is registered when it is first asked for.
+    }
+}
+
 QFont Typefaces::font(std::string_view family, FontWeight weight) {
     Typefaces& self = getInstance();
+    self.takeLoadedAhead();
     const auto& weights = self.files.at(family);
     const auto exact = weights.find(weight);
     return self.load((exact != weights.end() ? exact : weights.begin())->second);
 }
 
-const QFont& Typefaces::load(const QString& file) {
-    const auto [entry, isNew] = loaded.try_emplace(file);
-    QFont& font = entry->second;
-    if (isNew) {
-        QFontDatabase::addApplicationFont(file);
-        const QRawFont face(file, 1);
-        font.setFamily(face.familyName());
-        font.setStyleName(face.styleName());
-        font.setHintingPreference(QFont::PreferNoHinting);
-        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
-    }
+/// The font database guards itself with a lock, so this may run on any thread.
+Typefaces::Names Typefaces::registered(const QString& file) {
+    QFontDatabase::addApplicationFont(file);
+    const QRawFont face(file, 1);
+    return {face.familyName(), face.styleName()};
+}
+
+/// Fonts are made on the thread that uses them: each thread keeps its own cache of font engines.
+QFont Typefaces::fontNamed(const Names& names) {
+    QFont font;
+    font.setFamily(names.family);
+    font.setStyleName(names.style);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
     return font;
+}
+
+void Typefaces::takeLoadedAhead() {
+    if (!ahead.valid())
+        return;
+    for (const auto& [file, names] : ahead.get())
+        loaded.try_emplace(file, fontNamed(names));
+}
+
+const QFont& Typefaces::load(const QString& file) {
+    auto entry = loaded.find(file);
+    if (entry == loaded.end())
+        entry = loaded.emplace(file, fontNamed(registered(file))).first;
+    return entry->second;
 }
 
 } // namespace tavik

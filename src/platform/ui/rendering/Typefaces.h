@@ -4,6 +4,7 @@
 
 #include <QFont>
 
+#include <future>
 #include <map>
 #include <string_view>
 
@@ -17,15 +18,28 @@ public:
     ~Typefaces();
 
     void add(std::string_view family, FontWeight weight, const QString& file);
+    /// Registers the files added so far on a thread of its own. Starting the font system takes longer
+    /// than anything else before the first text, which then need not wait for all of it.
+    void loadAhead();
 
     /// An unhinted font, fit for scaling. A family without the given weight answers with the one it has.
     static QFont font(std::string_view family, FontWeight weight = FontWeight::Normal);
 
 private:
+    struct Names {
+        QString family;
+        QString style;
+    };
+    using NamesOfFiles = std::map<QString, Names>;
+
+    static Names registered(const QString& file);
+    static QFont fontNamed(const Names& names);
+    void takeLoadedAhead();
     const QFont& load(const QString& file);
 
     std::map<std::string_view, std::map<FontWeight, QString>> files;
     std::map<QString, QFont> loaded;
+    std::future<NamesOfFiles> ahead;
 };
 
 } // namespace tavik

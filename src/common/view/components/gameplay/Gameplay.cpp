@@ -8,6 +8,7 @@
 #include "common/view/builders/ImageFactory.h"
 #include "common/view/builders/Shake.h"
 #include "common/view/components/screens/IAPView.h"
+#include "platform/ui/rendering/RenderCache.h"
 
 namespace tavik {
 
@@ -104,6 +105,8 @@ void Gameplay::showLevel(const LevelModel& level) {
     }
     animateAnswerSpace();
     positionBlurs();
+    if (!level.isCompleted)
+        prepareSolvedDisplay(level);
 }
 
 void Gameplay::showSolved(const AnswerEvent& answer) {
@@ -207,6 +210,14 @@ void Gameplay::animateAnswerSpace() {
         if (!level().isCompleted)
             hintButtons.setHintButtonsAnimation();
     });
+}
+
+void Gameplay::prepareSolvedDisplay(const LevelModel& level) {
+    levelDescription.setText(level.description());
+    GamePlayFooter.prepareFor(level.index, level.isLastLevel, level.packIndex, level.difficulty);
+    for (QGraphicsItem* part :
+         std::initializer_list<QGraphicsItem*>{&levelDescription, &sprBlurUp, &sprBlurDown, &GamePlayFooter})
+        RenderCache::getInstance().prepare(*part);
 }
 
 void Gameplay::animateTavikImage() {

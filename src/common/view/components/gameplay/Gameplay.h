@@ -80,6 +80,9 @@ private:
     void animateAndBringFinishedBox() { setAlignment(true); }
     void animateFinishedBox(int index, bool isLastLevel, int packIndex, const QString& wikilink);
     void animateLevelDescription(const QString& text);
+    /// Lays out and renders the parts that a solved level shows while they are hidden, so that the tap
+    /// that solves it need only show them.
+    void prepareSolvedDisplay(const LevelModel& level);
 
     Picture& tavik;
     Scroller& descriptionAnswerBoxScroller;

@@ -36,6 +36,9 @@ LevelDescription::LevelDescription()
 }
 
 void LevelDescription::setText(const QString& text) {
+    if (isLaidOut && text == levelDescriptionSpan.text())
+        return;
+    isLaidOut = true;
     levelDescriptionSpan.setText(text);
     levelDescriptionSpan.takeHeightOfText();
     wikiImage.setY(levelDescriptionSpan.height());

@@ -12,7 +12,7 @@ class LevelDescription : public Element {
 public:
     LevelDescription();
 
-    /// The element takes the height that the text needs.
+    /// The element takes the height that the text needs. Setting the same text again costs nothing.
     void setText(const QString& text);
     /// With an empty address the icon stays and does nothing.
     void setLink(const QString& address) { wikiImageLink = address; }
@@ -22,6 +22,7 @@ private:
     Label& levelDescriptionSpan;
     Picture& wikiImage;
     QString wikiImageLink;
+    bool isLaidOut = false;
 };
 
 } // namespace tavik

@@ -87,6 +87,12 @@ void SolvedFooter::showFor(int index, bool isLastLevel, int packIndex) {
     next.showLevel(!isLastLevel, packIndex, index + 1);
 }
 
+void SolvedFooter::prepareFor(int index, bool isLastLevel, int packIndex, int difficulty) {
+    previous.showLevel(index > 0, packIndex, index - 1);
+    next.showLevel(!isLastLevel, packIndex, index + 1);
+    updatePointsLabel(difficulty);
+}
+
 void SolvedFooter::animateParts() {
     using namespace Properties;
     constexpr Timing CONGRATS_ENTRY{0.5, ENTRY_SECONDS};

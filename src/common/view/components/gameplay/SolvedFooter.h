@@ -18,6 +18,8 @@ public:
     void updatePointsLabel(int difficulty);
 
     void showFor(int index, bool isLastLevel, int packIndex);
+    /// Sets, while hidden, what showFor() and updatePointsLabel() will show.
+    void prepareFor(int index, bool isLastLevel, int packIndex, int difficulty);
     void animateParts();
 
 signals:
