@@ -59,6 +59,11 @@ QPen roundPen(QColor color, qreal width) {
     return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
+bool reachesCanvas(const QPainter& painter, const QRectF& rect) {
+    const QRectF canvas(0, 0, painter.device()->width(), painter.device()->height());
+    return painter.deviceTransform().mapRect(rect).adjusted(-1, -1, 1, 1).intersects(canvas);
+}
+
 QPainterPath lettering(const QString& text) {
     constexpr int EM = 256; // Outlines come in 64ths of a pixel, so take them large.
     QFont font = Typefaces::font("Hero");

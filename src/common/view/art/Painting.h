@@ -46,6 +46,9 @@ QRectF squareAround(QPointF centre, qreal side);
 /// The point at a distance from the origin, turned clockwise from straight up.
 QPointF polar(qreal distance, qreal degrees);
 QPen roundPen(QColor color, qreal width);
+/// Whether any of a rectangle of the current frame falls on the canvas: a band of a concurrent drawing
+/// skips the costly parts that it does not show.
+bool reachesCanvas(const QPainter& painter, const QRectF& rect);
 
 /// The outline of a text in the display face, one unit high per em, starting at the origin.
 QPainterPath lettering(const QString& text);

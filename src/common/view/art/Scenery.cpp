@@ -75,6 +75,9 @@ void drawCloud(QPainter& painter, QPointF base, qreal width) {
 
 /// A pole of unit height that stands on the origin.
 void drawFlagpole(QPainter& painter, const char* countryCode) {
+    constexpr QRectF REACH{-0.1, -1.1, 1.6, 1.3}; // With room for a flag three times as long as high.
+    if (!reachesCanvas(painter, REACH))
+        return;
     {
         const LocalFrame hoist(painter, {0, -0.92}, 1);
         drawFlyingFlag(painter, decorativeFlag(countryCode), 0.44);
@@ -122,10 +125,13 @@ Drawing homeScene(qreal buttonsTop, qreal buttonsBottom) {
         painter.fillRect(QRectF({}, size), WHITE);
         const auto [width, band] = columnOf(size);
         const LocalFrame stage(painter, {band, 0}, width);
-        drawMasthead(painter, buttonsTop - 0.045, band / width);
+        // The masthead ends above the buttons.
+        const qreal side = band / width;
+        if (reachesCanvas(painter, {-side, 0, 1 + 2 * side, buttonsTop}))
+            drawMasthead(painter, buttonsTop - 0.045, side);
         drawWorld(painter, buttonsBottom, size.height() / width);
     };
-    return {.paint = paint, .opaque = true};
+    return {.paint = paint, .opaque = true, .concurrent = true};
 }
 
 Drawing celebrationScene() {

@@ -18,8 +18,9 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
     if (!drawing)
         return;
     const auto render = [this](QPainter& canvas, QSize pixels, qreal) { drawing->paint(canvas, pixels); };
-    RenderCache::getInstance().draw(*painter, boundingRect(),
-                                    {.owner = drawing, .opaque = drawing->opaque, .render = render});
+    RenderCache::getInstance().draw(
+        *painter, boundingRect(),
+        {.owner = drawing, .opaque = drawing->opaque, .concurrent = drawing->concurrent, .render = render});
 }
 
 } // namespace tavik

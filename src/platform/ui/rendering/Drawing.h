@@ -20,6 +20,10 @@ struct Drawing {
     /// Every pixel is covered, which makes the picture cheaper to show.
     bool opaque = false;
 
+    /// `paint` may run on several threads at once, each painting a band of the same canvas, which a
+    /// picture as large as the stage is then rendered in.
+    bool concurrent = false;
+
     QRectF contentRect(QSizeF size) const { return content ? content(size) : QRectF({}, size); }
 };
 

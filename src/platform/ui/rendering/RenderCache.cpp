@@ -4,7 +4,14 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyleOptionGraphicsItem>
+#include <QThread>
 #include <QtMath>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <system_error>
+#include <vector>
 
 namespace tavik {
 
@@ -13,12 +20,53 @@ namespace {
 /// Enough for the backgrounds, masks and parts of all screens together.
 constexpr qsizetype STAGEFULS_KEPT = 8;
 
+/// A rendering of fewer pixels is not worth the threads that would share it.
+constexpr qsizetype BANDED_PIXELS = 256 * 256;
+constexpr int BANDS = 12;
+/// Each thread keeps memory of its own, and a start does not want many.
+constexpr int MOST_THREADS = 4;
+
 /// Rounding up leaves no gap beside a picture that ends at the stage's edge.
 int wholePixels(qreal length) {
     return qCeil(length - 0.01);
 }
 
 } // namespace
+
+/// Each band is a canvas of its own over the same pixels, painted with the whole picture moved up by
+/// whole pixels. Shapes come out exactly as in one piece; an image drawn turned is sampled from the
+/// band's origin, which can move a few of its edge pixels by a level or so. The threads take the next
+/// band left until none is, since the costly parts often lie together.
+void RenderCache::renderInBands(QImage& image, const Source& source, qreal pixelsPerUnit) const {
+    const QSize pixels = image.size();
+    const bool isLarge = qsizetype{pixels.width()} * pixels.height() >= BANDED_PIXELS;
+    const int bands = source.concurrent && isLarge ? std::min(BANDS, pixels.height()) : 1;
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, std::min(MOST_THREADS, bands));
+    uchar* const bits = image.bits();
+    std::atomic<int> nextBand = 0;
+    const auto paintBands = [&] {
+        for (int band; (band = nextBand++) < bands;) {
+            const int top = pixels.height() * band / bands;
+            const int bottom = pixels.height() * (band + 1) / bands;
+            QImage canvas(bits + top * image.bytesPerLine(), pixels.width(), bottom - top,
+                          image.bytesPerLine(), image.format());
+            QPainter painter(&canvas);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.translate(0, -top);
+            source.render(painter, pixels, pixelsPerUnit);
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    try {
+        while (static_cast<int>(helpers.size()) + 1 < threads)
+            helpers.push_back(std::async(std::launch::async, paintBands));
+    } catch (const std::system_error&) {
+        // Fewer threads share the bands.
+    }
+    paintBands();
+    for (std::future<void>& helper : helpers)
+        helper.get();
+}
 
 void RenderCache::setStageScale(qreal zoom, QSize stagePixels, qreal pixelRatio) {
     stageZoom = zoom;
@@ -72,11 +120,7 @@ QImage RenderCache::rendering(const Source& source, QSize pixels, qreal pixelsPe
     QImage image(pixels, source.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (!source.opaque)
         image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        source.render(painter, pixels, pixelsPerUnit);
-    }
+    renderInBands(image, source, pixelsPerUnit);
     images.insert(key, new QImage(image), qsizetype{pixels.width()} * pixels.height());
     return image;
 }

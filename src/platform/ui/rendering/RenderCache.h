@@ -21,6 +21,8 @@ public:
         const void* owner = nullptr;
         QString text;
         bool opaque = false;
+        /// `render` may run on several threads at once; see Drawing.
+        bool concurrent = false;
         std::function<void(QPainter&, QSize pixels, qreal pixelsPerUnit)> render;
     };
 
@@ -48,6 +50,7 @@ private:
     };
 
     QImage rendering(const Source& source, QSize pixels, qreal pixelsPerUnit);
+    void renderInBands(QImage& image, const Source& source, qreal pixelsPerUnit) const;
 
     QCache<Key, QImage> images;
     qreal stageZoom = 1;

@@ -1,7 +1,9 @@
 #include "platform/ui/rendering/Typefaces.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QResource>
 
 #include <set>
 #include <system_error>
@@ -40,16 +42,25 @@ void Typefaces::loadAhead() {
 
 QFont Typefaces::font(std::string_view family, FontWeight weight) {
     Typefaces& self = getInstance();
+    const std::scoped_lock lock(self.guard);
     self.takeLoadedAhead();
     const auto& weights = self.files.at(family);
     const auto exact = weights.find(weight);
     return self.load((exact != weights.end() ? exact : weights.begin())->second);
 }
 
-/// The font database guards itself with a lock, so this may run on any thread.
+/// The font database guards itself with a lock, so this may run on any thread. An uncompressed resource
+/// is read in place rather than copied.
 Typefaces::Names Typefaces::registered(const QString& file) {
-    QFontDatabase::addApplicationFont(file);
-    const QRawFont face(file, 1);
+    const QResource resource(file);
+    QByteArray data;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    } else if (QFile source(file); source.open(QIODevice::ReadOnly)) {
+        data = source.readAll();
+    }
+    QFontDatabase::addApplicationFontFromData(data);
+    const QRawFont face(data, 1);
     return {face.familyName(), face.styleName()};
 }
 

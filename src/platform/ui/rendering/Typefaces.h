@@ -6,6 +6,7 @@
 
 #include <future>
 #include <map>
+#include <mutex>
 #include <string_view>
 
 namespace tavik {
@@ -23,6 +24,7 @@ public:
     void loadAhead();
 
     /// An unhinted font, fit for scaling. A family without the given weight answers with the one it has.
+    /// Any thread may ask.
     static QFont font(std::string_view family, FontWeight weight = FontWeight::Normal);
 
 private:
@@ -40,6 +42,7 @@ private:
     std::map<std::string_view, std::map<FontWeight, QString>> files;
     std::map<QString, QFont> loaded;
     std::future<NamesOfFiles> ahead;
+    std::mutex guard;
 };
 
 } // namespace tavik
