@@ -118,11 +118,11 @@ void registerProcessBenchmarks() {
     const Baseline start =
         measure("Start: empty window", "ms", 15, ofEachLaunch(EMPTY, &Launch::millisecondsToFirstFrame));
     measure("Start: home screen", "ms", 15, ofEachLaunch(GAME, &Launch::millisecondsToFirstFrame),
-            {start, 2});
+            {start, 1.5});
 
     const Baseline memory =
         measure("Peak memory: empty window", "MB", 3, ofEachLaunch(EMPTY, &Launch::peakMegabytes));
-    measure("Peak memory: home screen", "MB", 3, ofEachLaunch(GAME, &Launch::peakMegabytes), {memory, 2});
+    measure("Peak memory: home screen", "MB", 3, ofEachLaunch(GAME, &Launch::peakMegabytes), {memory, 1.5});
 
     measure("Wake-ups in 10 s at rest (target: none)", "", 1, ofEachLaunch(GAME, &Launch::wakeUpsAtRest));
 }

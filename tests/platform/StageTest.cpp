@@ -3,12 +3,15 @@
 #include "platform/ui/Timeline.h"
 #include "platform/ui/controls/List.h"
 #include "platform/ui/controls/Picture.h"
+#include "platform/ui/rendering/RenderCache.h"
 
 #include <QApplication>
 #include <QGraphicsRectItem>
 #include <QPainter>
 #include <QStyleHints>
 #include <QTest>
+
+#include <atomic>
 
 namespace tavik {
 
@@ -294,6 +297,70 @@ TEST_F(StageTest, AResizedWindowScalesTheStageAndRendersAtItsPixels) {
     EXPECT_EQ(shown.pixelColor(299, 99), Qt::red);
     QTest::mouseClick(stage.windowHandle(), Qt::LeftButton, {}, {600, 190});
     EXPECT_THAT(board.taps, ElementsAre("right"));
+}
+
+TEST_F(StageTest, APartPreparedWhileHiddenIsOnlyCopiedWhenShown) {
+    Board& board = showBoard();
+    stage.resize(1160, 1600);
+    player.settle();
+    QList<QSizeF> canvases;
+    const Drawing red{[&](QPainter& painter, QSizeF size) {
+        canvases.append(size);
+        painter.fillRect(QRectF({}, size), Qt::red);
+    }};
+    auto& group = board.add<Element>("group", QRectF(0, 0, 100, 50));
+    group.add<Picture>("red", &red, QRectF(0, 0, 100, 50));
+    group.hide();
+
+    RenderCache::getInstance().prepare(group);
+    EXPECT_THAT(canvases, ElementsAre(QSizeF(200, 100)));
+    group.show();
+    EXPECT_EQ(stage.grab().toImage().pixelColor(150, 50), Qt::red);
+    EXPECT_THAT(canvases, ElementsAre(QSizeF(200, 100)));
+}
+
+/// A turned edge can fall a level or two otherwise in a band, since its rasteriser counts from the band's
+/// corner; a band in the wrong place differs by far more.
+int levelsApart(const QImage& one, const QImage& other) {
+    int most = one.size() == other.size() ? 0 : 255;
+    for (int y = 0; y < std::min(one.height(), other.height()); ++y) {
+        for (int x = 0; x < std::min(one.width(), other.width()); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            for (const int shift : {0, 8, 16})
+                most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                               static_cast<int>((b >> shift) & 0xFF)));
+        }
+    }
+    return most;
+}
+
+TEST_F(StageTest, ALargeDrawingRendersInBandsAsInOnePiece) {
+    Board& board = showBoard();
+    std::atomic<int> paints = 0;
+    const auto paint = [&](QPainter& painter, QSizeF size) {
+        ++paints;
+        painter.fillRect(QRectF({}, size), Qt::white);
+        painter.scale(size.width(), size.width());
+        painter.setPen(QPen(Qt::darkBlue, 0.013));
+        painter.setBrush(QColor(0x40, 0x90, 0xE0));
+        painter.drawEllipse(QPointF(0.5, 0.9), 0.47, 0.61);
+        painter.rotate(7);
+        painter.fillRect(QRectF(0.2, 0.33, 0.61, 0.47), QColor(0xE0, 0x60, 0x30, 0x90));
+    };
+    const auto shown = [&](const Drawing& drawing) {
+        auto& picture = board.add<Picture>("picture", &drawing, stage.area());
+        const QImage image = stage.grab().toImage();
+        picture.dismiss();
+        return image;
+    };
+    const Drawing inOnePiece{.paint = paint, .opaque = true};
+    const Drawing inBands{.paint = paint, .opaque = true, .concurrent = true};
+    const QImage whole = shown(inOnePiece);
+    ASSERT_EQ(paints, 1);
+    const QImage banded = shown(inBands);
+    EXPECT_GT(paints, 2);
+    EXPECT_THAT(levelsApart(banded, whole), testing::Le(2));
 }
 
 TEST_F(StageTest, ATimelineKeepsItsScaleAndDelayAndEndsWithItsOwner) {

@@ -34,9 +34,9 @@ int wholePixels(qreal length) {
 } // namespace
 
 /// Each band is a canvas of its own over the same pixels, painted with the whole picture moved up by
-/// whole pixels. Shapes come out exactly as in one piece; an image drawn turned is sampled from the
-/// band's origin, which can move a few of its edge pixels by a level or so. The threads take the next
-/// band left until none is, since the costly parts often lie together.
+/// whole pixels. Curved shapes come out exactly as in one piece; the edges of turned rectangles and
+/// images are found from the band's corner, which can change a few of their pixels by a level or two.
+/// The threads take the next band left until none is, since the costly parts often lie together.
 void RenderCache::renderInBands(QImage& image, const Source& source, qreal pixelsPerUnit) const {
     const QSize pixels = image.size();
     const bool isLarge = qsizetype{pixels.width()} * pixels.height() >= BANDED_PIXELS;
