@@ -4,13 +4,13 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyleOptionGraphicsItem>
-#include <QThread>
+#include <QThreadPool>
 #include <QtMath>
 
 #include <algorithm>
 #include <atomic>
 #include <future>
-#include <system_error>
+#include <memory>
 #include <vector>
 
 namespace tavik {
@@ -22,9 +22,11 @@ constexpr qsizetype STAGEFULS_KEPT = 8;
 
 /// A rendering of fewer pixels is not worth the threads that would share it.
 constexpr qsizetype BANDED_PIXELS = 256 * 256;
-constexpr int BANDS = 12;
-/// Each thread keeps memory of its own, and a start does not want many.
-constexpr int MOST_THREADS = 4;
+/// Each band repeats the outlines of the shapes that reach it, and each thread keeps memory of its own,
+/// which the peak of a start feels: two halves take most of the gain. The pool's thread that registered
+/// the fonts is free again by then.
+constexpr int BANDS = 2;
+constexpr int MOST_THREADS = 2;
 
 /// Rounding up leaves no gap beside a picture that ends at the stage's edge.
 int wholePixels(qreal length) {
@@ -36,12 +38,13 @@ int wholePixels(qreal length) {
 /// Each band is a canvas of its own over the same pixels, painted with the whole picture moved up by
 /// whole pixels. Curved shapes come out exactly as in one piece; the edges of turned rectangles and
 /// images are found from the band's corner, which can change a few of their pixels by a level or two.
-/// The threads take the next band left until none is, since the costly parts often lie together.
+/// Whichever thread is free takes the next band.
 void RenderCache::renderInBands(QImage& image, const Source& source, qreal pixelsPerUnit) const {
     const QSize pixels = image.size();
     const bool isLarge = qsizetype{pixels.width()} * pixels.height() >= BANDED_PIXELS;
     const int bands = source.concurrent && isLarge ? std::min(BANDS, pixels.height()) : 1;
-    const int threads = std::clamp(QThread::idealThreadCount(), 1, std::min(MOST_THREADS, bands));
+    const int threads =
+        std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, std::min(MOST_THREADS, bands));
     uchar* const bits = image.bits();
     std::atomic<int> nextBand = 0;
     const auto paintBands = [&] {
@@ -57,11 +60,11 @@ void RenderCache::renderInBands(QImage& image, const Source& source, qreal pixel
         }
     };
     std::vector<std::future<void>> helpers;
-    try {
-        while (static_cast<int>(helpers.size()) + 1 < threads)
-            helpers.push_back(std::async(std::launch::async, paintBands));
-    } catch (const std::system_error&) {
-        // Fewer threads share the bands.
+    while (static_cast<int>(helpers.size()) + 1 < threads) {
+        auto task = std::make_shared<std::packaged_task<void()>>(paintBands);
+        if (!QThreadPool::globalInstance()->tryStart([task] { (*task)(); }))
+            break; // Fewer threads share the bands.
+        helpers.push_back(task->get_future());
     }
     paintBands();
     for (std::future<void>& helper : helpers)

@@ -4,9 +4,10 @@
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QResource>
+#include <QThreadPool>
 
+#include <memory>
 #include <set>
-#include <system_error>
 
 namespace tavik {
 
@@ -28,16 +29,14 @@ void Typefaces::loadAhead() {
         for (const auto& [weight, file] : weights)
             if (!loaded.contains(file))
                 unloaded.insert(file);
-    try {
-        ahead = std::async(std::launch::async, [unloaded = std::move(unloaded)] {
-            NamesOfFiles names;
-            for (const QString& file : unloaded)
-                names.emplace(file, registered(file));
-            return names;
-        });
-    } catch (const std::system_error&) {
-        // Without a thread to spare, each file is registered when it is first asked for.
-    }
+    auto task = std::make_shared<std::packaged_task<NamesOfFiles()>>([unloaded = std::move(unloaded)] {
+        NamesOfFiles names;
+        for (const QString& file : unloaded)
+            names.emplace(file, registered(file));
+        return names;
+    });
+    ahead = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
 QFont Typefaces::font(std::string_view family, FontWeight weight) {

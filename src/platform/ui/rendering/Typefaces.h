@@ -19,7 +19,7 @@ public:
     ~Typefaces();
 
     void add(std::string_view family, FontWeight weight, const QString& file);
-    /// Registers the files added so far on a thread of its own. Starting the font system takes longer
+    /// Registers the files added so far on a pooled thread. Starting the font system takes longer
     /// than anything else before the first text, which then need not wait for all of it.
     void loadAhead();
 
