@@ -34,9 +34,12 @@ QImage silhouette(const QImage& picture, int growth) {
     return shape;
 }
 
-/// The colour between two rows of a premultiplied image; clear beyond its edges.
+/// The colour between two rows of a premultiplied image; clear above and below it.
 QRgb sampleColumn(const QImage& image, int x, qreal y) {
-    const auto at = [&](int row) { return image.valid(x, row) ? image.pixel(x, row) : 0; };
+    const auto at = [&](int row) -> QRgb {
+        return row >= 0 && row < image.height() ? reinterpret_cast<const QRgb*>(image.constScanLine(row))[x]
+                                                : 0;
+    };
     const int row = qFloor(y);
     const QRgb above = at(row);
     const QRgb below = at(row + 1);
@@ -53,7 +56,7 @@ QImage rippled(const QImage& cloth) {
     for (int x = 0; x < result.width(); ++x) {
         const qreal drop = swing * (1 - std::sin(2 * std::numbers::pi * x / result.width()));
         for (int y = 0; y < result.height(); ++y)
-            result.setPixel(x, y, sampleColumn(cloth, x, y - drop));
+            reinterpret_cast<QRgb*>(result.scanLine(y))[x] = sampleColumn(cloth, x, y - drop);
     }
     QLinearGradient fold(0, 0, result.width(), 0);
     fold.setStops({{0.15, faded(INK, 0)}, {0.5, faded(INK, 0.13f)}, {0.85, faded(INK, 0)}});
