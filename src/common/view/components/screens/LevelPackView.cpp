@@ -8,6 +8,7 @@
 #include "common/view/components/gameplay/Gameplay.h"
 #include "common/view/constants/Sounds.h"
 #include "common/view/renderers/LevelPackViewRenderer.h"
+#include "platform/ui/rendering/RenderCache.h"
 #include "vos/ConfigVO.h"
 
 #include <cmath>
@@ -66,6 +67,8 @@ void LevelPackView::onRemoving() {
 
 void LevelPackView::setRows(const std::vector<LevelSummaryVO>& levels) {
     levelList.setRows<LevelPackViewRenderer>(levels);
+    // The rows below the fold are rendered now, so that scrolling to them only copies pixels.
+    RenderCache::getInstance().prepare(levelList);
 }
 
 void LevelPackView::restoreScrollPosition() {
