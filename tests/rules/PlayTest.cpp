@@ -105,6 +105,14 @@ TEST_F(PlayTest, ASolveThatOpensAPackAnnouncesInOrderWithEverythingSavedFirst) {
     EXPECT_EQ(saved().hintsCount, 312);
 }
 
+TEST_F(PlayTest, ALevelOutsideThePackLoadsNothing) {
+    player->openLevel(0, 0);
+    const QString shown = player->level().solution;
+    for (const int index : {-1, 25, 1000})
+        player->send(LevelLoadEvent{LevelLoadEvent::BEGIN, index});
+    EXPECT_EQ(player->level().solution, shown);
+}
+
 TEST_F(PlayTest, ThePriceCheckWantsTheFullPrice) {
     player->openLevel(0, 0);
     for (int kind = 0; const int price : {15, 3, 4, 2, 2}) {

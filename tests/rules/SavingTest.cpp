@@ -1,3 +1,4 @@
+#include "common/services/PendingSaves.h"
 #include "fixtures/RulesFixture.h"
 
 #include <QSet>
@@ -69,6 +70,28 @@ TEST_F(SavingTest, EveryChangeReachesTheDiskWholeInOneWriteAfterItsLastStep) {
         EXPECT_EQ(writes, 1);
         EXPECT_EQ(onDiskDuringTheChange, QSet<QByteArray>{beforeTheChange});
     }
+}
+
+TEST_F(SavingTest, FilesGoOutInTheOrderSavedAndADeleteDropsWhatWaited) {
+    start();
+    PendingSaves& pending = player->singleton<PendingSaves>();
+    QStringList written;
+    runtime.beforeStorageAccess = [&] { written = files(); };
+    {
+        const EventDispatcher::Scope change(context->eventDispatcher);
+        pending.save("second", "b");
+        pending.save("first", "a");
+        pending.save("second", "b again");
+        pending.save("gone", "c");
+        pending.remove("gone");
+    }
+    runtime.beforeStorageAccess = nullptr;
+    EXPECT_EQ(file("second"), "b again");
+    EXPECT_EQ(file("first"), "a");
+    EXPECT_FALSE(files().contains("gone"));
+    // When the last write began, the first file saved was already there and the second was not.
+    EXPECT_TRUE(written.contains("second"));
+    EXPECT_FALSE(written.contains("first"));
 }
 
 TEST_F(SavingTest, AChangeOutsideAnyDispatchIsSavedAtOnce) {

@@ -1,21 +1,27 @@
 #include "common/services/PendingSaves.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace tavik {
 
 void PendingSaves::save(const QString& name, const QString& text) {
-    waiting[name] = text;
+    const auto file = std::ranges::find(waiting, name, &std::pair<QString, QString>::first);
+    if (file != waiting.end())
+        file->second = text;
+    else
+        waiting.emplace_back(name, text);
     if (bus().isSettled())
         writeOut();
 }
 
+void PendingSaves::remove(const QString& name) {
+    std::erase_if(waiting, [&](const auto& file) { return file.first == name; });
+    fileSystem.deleteFileSync(name);
+}
+
 void PendingSaves::writeOut() {
-    // In the order of their names, so that a new record's index lands before its status file: a start
-    // that finds the index alone makes the record anew.
-    const auto files = std::exchange(waiting, {});
-    for (auto file = files.begin(); file != files.end(); ++file)
-        fileSystem.saveWritableFile(file.key(), file.value());
+    for (const auto& [name, text] : std::exchange(waiting, {}))
+        fileSystem.saveWritableFile(name, text);
 }
 
 } // namespace tavik

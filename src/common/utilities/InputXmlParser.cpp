@@ -7,8 +7,7 @@ namespace tavik {
 
 std::vector<LevelRecord> InputXmlParser::readPack(const QByteArray& pack) const {
     std::vector<LevelRecord> levels;
-    for (const XmlElement& question :
-         XmlElement::parse(QString::fromUtf8(pack)).value_or(XmlElement()).children) {
+    for (const XmlElement& question : XmlElement::parse(pack).value_or(XmlElement()).children) {
         levels.push_back({
             .answer = question["answer"].text,
             .options = question["options"].text,

@@ -33,11 +33,6 @@ std::optional<XmlElement> read(QXmlStreamReader& reader) {
 
 } // namespace
 
-std::optional<XmlElement> XmlElement::parse(const QString& document) {
-    QXmlStreamReader reader(document);
-    return read(reader);
-}
-
 std::optional<XmlElement> XmlElement::parse(const QByteArray& document) {
     QXmlStreamReader reader(document);
     return read(reader);

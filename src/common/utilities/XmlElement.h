@@ -21,7 +21,6 @@ struct XmlElement {
     std::vector<XmlElement> children;
 
     /// The root element; nothing unless the whole document is well formed and at most MAX_DEPTH deep.
-    static std::optional<XmlElement> parse(const QString& document);
     /// Reads the encoding from the document itself: its byte order mark or its declaration.
     static std::optional<XmlElement> parse(const QByteArray& document);
 

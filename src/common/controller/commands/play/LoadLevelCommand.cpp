@@ -5,6 +5,8 @@
 namespace tavik {
 
 void LoadLevelCommand::execute() {
+    if (event.index < 0 || event.index >= std::ssize(levelPacksModel.currentPack()))
+        return;
     readContent();
     readProgress();
     layOutLetters();

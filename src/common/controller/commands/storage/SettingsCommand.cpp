@@ -29,8 +29,8 @@ void SettingsCommand::execute() {
 
 void SettingsCommand::resetGameData() {
     // The older file goes first: left alone in storage, it would be converted at the next start.
-    fileSystem.deleteFileSync(ConfigVO::GAMEDATA_FILE_UPTO_V1500);
-    fileSystem.deleteFileSync(ConfigVO::GAMEDATA_FILE);
+    pendingSaves.remove(ConfigVO::GAMEDATA_FILE_UPTO_V1500);
+    pendingSaves.remove(ConfigVO::GAMEDATA_FILE);
     dispatch(GameEvent{GameEvent::INITIALIZE_DATA, FreshStart()});
     dispatch(HintEvent{HintEvent::UPDATED, inMemoryState.hints()});
     dispatch(SolvedTavikEvent{SolvedTavikEvent::UPDATED});

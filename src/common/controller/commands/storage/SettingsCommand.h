@@ -2,7 +2,7 @@
 
 #include "common/events/ProgressEvents.h"
 #include "common/model/MemCacheModel.h"
-#include "common/services/FileSystemService.h"
+#include "common/services/PendingSaves.h"
 #include "platform/bus/Command.h"
 
 namespace tavik {
@@ -16,7 +16,7 @@ public:
 private:
     void resetGameData();
 
-    FileSystemService& fileSystem = inject<FileSystemService>();
+    PendingSaves& pendingSaves = inject<PendingSaves>();
     MemCacheModel& inMemoryState = inject<MemCacheModel>();
 };
 
