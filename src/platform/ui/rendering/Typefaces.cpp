@@ -23,6 +23,7 @@ void Typefaces::add(std::string_view family, FontWeight weight, const QString& f
 }
 
 void Typefaces::loadAhead() {
+    const std::scoped_lock lock(guard);
     takeLoadedAhead();
     std::set<QString> unloaded;
     for (const auto& [family, weights] : files)
@@ -63,7 +64,7 @@ Typefaces::Names Typefaces::registered(const QString& file) {
     return {face.familyName(), face.styleName()};
 }
 
-/// Fonts are made on the thread that uses them: each thread keeps its own cache of font engines.
+/// The names of a registered face, and the rendering that every text of the game asks of it.
 QFont Typefaces::fontNamed(const Names& names) {
     QFont font;
     font.setFamily(names.family);
