@@ -75,6 +75,16 @@ protected:
         return static_cast<Board&>(*stage.navigator().activeView());
     }
     List& list() const { return player.part<List>("list"); }
+    /// The pages pushed in turn, the top one then replaced if asked, settled, their lifecycle so far
+    /// forgotten.
+    void stackPages(std::initializer_list<const char*> pushed, const char* replacingTop = nullptr) {
+        for (const char* name : pushed)
+            stage.navigator().pushView<Page>({name});
+        if (replacingTop)
+            stage.navigator().replaceView<Page>({replacingTop});
+        player.settle();
+        lifecycle.clear();
+    }
 
     ManualAnimationClock clock;
     Stage stage{{480, 800}, Qt::black};
@@ -111,11 +121,7 @@ TEST(StageBands, AWideWindowShowsWhatSpreadsBesideTheAreaAndTakesTapsInIt) {
 }
 
 TEST_F(StageTest, ACoveredViewIsMadeAnewAndAViewMayPopItself) {
-    stage.navigator().pushView<Page>({"a"});
-    stage.navigator().pushView<Page>({"b"});
-    stage.navigator().replaceView<Page>({"c"});
-    player.settle();
-    lifecycle.clear();
+    stackPages({"a", "b"}, "c");
 
     player.tapAt({10, 10});
     EXPECT_THAT(lifecycle,
@@ -239,11 +245,7 @@ TEST_F(StageTest, NoQuickSecondTapIsLost) {
 }
 
 TEST_F(StageTest, ATapThatChangesTheSceneEndsItsGesture) {
-    stage.navigator().pushView<Page>({"a"});
-    stage.navigator().pushView<Page>({"b"});
-    stage.navigator().pushView<Page>({"c"});
-    player.settle();
-    lifecycle.clear();
+    stackPages({"a", "b", "c"});
     player.doubleTapAt({10, 10});
     EXPECT_THAT(lifecycle, testing::Contains("b active"));
     EXPECT_THAT(lifecycle, testing::Not(testing::Contains("b removing")));

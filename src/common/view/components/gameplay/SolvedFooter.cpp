@@ -83,14 +83,17 @@ void SolvedFooter::updatePointsLabel(int difficulty) {
 
 void SolvedFooter::showFor(int index, bool isLastLevel, int packIndex) {
     show();
-    previous.showLevel(index > 0, packIndex, index - 1);
-    next.showLevel(!isLastLevel, packIndex, index + 1);
+    showNeighbours(index, isLastLevel, packIndex);
 }
 
 void SolvedFooter::prepareFor(int index, bool isLastLevel, int packIndex, int difficulty) {
+    showNeighbours(index, isLastLevel, packIndex);
+    updatePointsLabel(difficulty);
+}
+
+void SolvedFooter::showNeighbours(int index, bool isLastLevel, int packIndex) const {
     previous.showLevel(index > 0, packIndex, index - 1);
     next.showLevel(!isLastLevel, packIndex, index + 1);
-    updatePointsLabel(difficulty);
 }
 
 void SolvedFooter::animateParts() {

@@ -35,6 +35,7 @@ private:
         void showLevel(bool exists, int packIndex, int index) const;
     };
 
+    void showNeighbours(int index, bool isLastLevel, int packIndex) const;
     Neighbour addNeighbour(const QByteArray& name, const StateButtonSkin& skinClass, qreal x,
                            void (SolvedFooter::*signal)());
 
