@@ -4,9 +4,10 @@
 
 set(TAVIK_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# Records a layer in the global properties TAVIK_LAYERS, TAVIK_<name>_FILES and TAVIK_<name>_LINKS.
+# Records a layer in the global properties TAVIK_LAYERS, TAVIK_<name>_FILES, TAVIK_<name>_LINKS and
+# TAVIK_<name>_MODULE: a module is loaded at run time, and no layer links it.
 function(tavik_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FILES;WITHOUT;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "MODULE" "" "FILES;WITHOUT;LINK")
     set(rescan)
     if(NOT CMAKE_SCRIPT_MODE_FILE)
         set(rescan CONFIGURE_DEPENDS)
@@ -22,6 +23,7 @@ function(tavik_layer name)
     set_property(GLOBAL APPEND PROPERTY TAVIK_LAYERS ${name})
     set_property(GLOBAL PROPERTY TAVIK_${name}_FILES ${files})
     set_property(GLOBAL PROPERTY TAVIK_${name}_LINKS ${arg_LINK})
+    set_property(GLOBAL PROPERTY TAVIK_${name}_MODULE ${arg_MODULE})
 endfunction()
 
 set(system_runtime platform/runtime/SystemRuntime.*)
@@ -30,7 +32,8 @@ set(outside_interfaces platform/outside/OutsideServices.h platform/outside/Servi
 
 tavik_layer(tavik_base FILES platform/bus/* platform/runtime/* ${outside_interfaces} WITHOUT ${system_runtime}
             LINK Qt6::Core)
-tavik_layer(tavik_system FILES ${system_runtime} LINK tavik_base Qt6::Gui Qt6::Multimedia)
+tavik_layer(tavik_system FILES ${system_runtime} LINK tavik_base Qt6::Gui)
+tavik_layer(tavik_sound MODULE FILES platform/sound/* LINK tavik_base Qt6::Multimedia)
 tavik_layer(tavik_ui FILES platform/ui/* LINK tavik_base Qt6::Widgets)
 tavik_layer(tavik_outside FILES platform/outside/* WITHOUT ${outside_interfaces} LINK tavik_ui Qt6::Network)
 

@@ -11,18 +11,12 @@ namespace tavik {
 
 namespace {
 
-struct Face {
-    std::string_view family;
-    FontWeight weight;
-    const char* file;
-};
-
 constexpr auto EXTRA_BOLD = ":/fonts/Nunito_800ExtraBold.ttf";
 constexpr auto BOLD = ":/fonts/Nunito_700Bold.ttf";
 constexpr auto SEMI_BOLD = ":/fonts/Nunito_600SemiBold.ttf";
 constexpr auto HANDWRITING = ":/fonts/PatrickHand_400Regular.ttf";
 
-constexpr Face FACES[] = {
+constexpr Typefaces::Face FACES[] = {
     {"Hero", FontWeight::Normal, EXTRA_BOLD},
     {"MyriadProBold", FontWeight::Normal, EXTRA_BOLD},
     {"MyriadProSemiBold", FontWeight::Normal, BOLD},
@@ -39,10 +33,11 @@ constexpr Face FACES[] = {
 } // namespace
 
 Tavik::Tavik(Runtime& runtime, QSize windowSize, const ServicesFactory& makeServices)
-    : window(windowSize, art::INK),
+    : typefaces(FACES),
+      window(windowSize, art::INK),
       outside(makeServices(runtime, window, sheets)),
       wiring(runtime, outside, &window.navigator()) {
-    registerTypefaces();
+    HomeView::renderAhead();
     onCreationComplete();
     wiring.startup();
     window.navigator().pushView<HomeView>();
@@ -55,12 +50,6 @@ OutsideServices Tavik::onDeviceServices(Runtime& runtime, Stage& stage, ServiceS
         .offerPage = QUrl(ConfigVO::VENDRAL_GAMES_URL),
     };
     return makeDeviceServices(runtime, stage, screens, settings);
-}
-
-void Tavik::registerTypefaces() {
-    for (const auto& [family, weight, file] : FACES)
-        typefaces.add(family, weight, file);
-    typefaces.loadAhead();
 }
 
 void Tavik::onCreationComplete() {

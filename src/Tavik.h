@@ -28,7 +28,6 @@ public:
     TavikContext& context() { return wiring; }
 
 private:
-    void registerTypefaces();
     void onCreationComplete();
     void onActivateApplication();
     void onDeactivateApplication();

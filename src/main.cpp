@@ -11,7 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName("Vendral");
     QApplication::setApplicationName("Tavik Quiz");
     QApplication::setDesktopFileName("tavik-quiz");
-    QApplication::setWindowIcon(QIcon(":/art/icon.svg"));
 
     tavik::SystemRuntime runtime;
     const tavik::StorageLock lock(runtime.storageDirectory());
@@ -23,6 +22,9 @@ int main(int argc, char* argv[]) {
     const QScreen& screen = *QApplication::primaryScreen();
     tavik::Tavik game(runtime, tavik::Stage::windowSizeFor(screen.size(), screen.availableSize()));
     game.stage().setWindowTitle(QApplication::applicationName());
+    // Rendering the icon would hold up the first frame.
+    QObject::connect(&game.stage(), &tavik::Stage::firstFrameShown,
+                     [] { QApplication::setWindowIcon(QIcon(":/art/icon.svg")); });
     game.stage().present();
     return QApplication::exec();
 }

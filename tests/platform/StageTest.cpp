@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyleHints>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 
@@ -319,6 +320,26 @@ TEST_F(StageTest, APartPreparedWhileHiddenIsOnlyCopiedWhenShown) {
     group.show();
     EXPECT_EQ(stage.grab().toImage().pixelColor(150, 50), Qt::red);
     EXPECT_THAT(canvases, ElementsAre(QSizeF(200, 100)));
+}
+
+TEST_F(StageTest, ADrawingRenderedAheadOnAnotherThreadIsOnlyCopiedWhenShown) {
+    Board& board = showBoard();
+    std::atomic<int> paints = 0;
+    std::atomic<bool> isPaintedHere = false;
+    const Drawing red{.paint =
+                          [&](QPainter& painter, QSizeF size) {
+                              ++paints;
+                              isPaintedHere = QThread::currentThread() == stage.thread();
+                              painter.fillRect(QRectF({}, size), Qt::red);
+                          },
+                      .opaque = true,
+                      .concurrent = true};
+    Picture::renderAhead(red, {100, 50});
+    board.add<Picture>("red", &red, QRectF(0, 0, 100, 50));
+
+    EXPECT_EQ(stage.grab().toImage().pixelColor(99, 49), Qt::red);
+    EXPECT_EQ(paints, 1);
+    EXPECT_FALSE(isPaintedHere);
 }
 
 /// A turned edge can fall a level or two otherwise in a band, since its rasteriser counts from the band's

@@ -6,17 +6,21 @@ namespace tavik {
 
 namespace {
 
+QString probe(const QString& question, const QProcessEnvironment& environment) {
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(TAVIK_RUNTIME_PROBE, {question});
+    if (!probe.waitForFinished() || probe.exitCode() != 0)
+        return "the probe failed";
+    return probe.readAllStandardOutput();
+}
+
 QString languageUnder(const QString& locale) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(variable);
     environment.insert("LANG", locale);
-    QProcess probe;
-    probe.setProcessEnvironment(environment);
-    probe.start(TAVIK_LANGUAGE_PROBE);
-    if (!probe.waitForFinished() || probe.exitCode() != 0)
-        return "the probe failed";
-    return probe.readAllStandardOutput();
+    return probe("language", environment);
 }
 
 } // namespace
@@ -29,6 +33,11 @@ TEST(SystemRuntime, ReportsTheDevicesLanguageWithoutItsRegion) {
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(languageUnder(locale), QString(language)) << locale;
+}
+
+// The sound system would cost every start time and memory; it comes with the first sound.
+TEST(SystemRuntime, LoadsTheSoundSystemWithTheFirstSound) {
+    EXPECT_EQ(probe("sound", QProcessEnvironment::systemEnvironment()), "not loaded, loaded");
 }
 
 } // namespace tavik

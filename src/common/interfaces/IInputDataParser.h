@@ -13,7 +13,8 @@ class IInputDataParser {
 public:
     virtual ~IInputDataParser() = default;
 
-    /// In level order, without their pack's name; none for a document that cannot be read.
+    /// In level order, without their pack's name; none for a document that cannot be read. Several threads
+    /// may read packs at once.
     virtual std::vector<LevelRecord> readPack(const QByteArray& pack) const = 0;
 };
 

@@ -1,28 +1,34 @@
 #include "platform/runtime/SystemRuntime.h"
 
-#include <QAudioDevice>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLibrary>
 #include <QLocale>
-#include <QMediaDevices>
 #include <QRandomGenerator>
-#include <QSoundEffect>
 #include <QStandardPaths>
 
 namespace tavik {
 
-SystemRuntime::SystemRuntime() {
-    // A finished effect sometimes keeps its stream open, which would wake the application for ever.
-    quiet.setSingleShot(true);
-    quiet.setInterval(std::chrono::seconds(3));
-    quiet.callOnTimeout([this] {
-        for (const auto& [file, effect] : effects)
-            effect->stop();
-    });
+namespace {
+
+/// Beside the executable in a build, and in the application's own library folder once installed. A
+/// module once loaded stays for the rest of the run.
+std::unique_ptr<SoundPlayer> loadSoundPlayer() {
+    const QDir executables(QCoreApplication::applicationDirPath());
+    for (const QString& folder : {executables.path(), executables.filePath(TAVIK_MODULE_DIR)}) {
+        QLibrary module(QDir(folder).filePath("tavik_sound"));
+        if (const auto make = reinterpret_cast<MakeSoundPlayer>(module.resolve(MAKE_SOUND_PLAYER)))
+            return std::unique_ptr<SoundPlayer>(make());
+    }
+    qWarning("The sound module is missing, so the game plays no sound.");
+    return nullptr;
 }
 
+} // namespace
+
+SystemRuntime::SystemRuntime() = default;
 SystemRuntime::~SystemRuntime() = default;
 
 QDir SystemRuntime::storageDirectory() const {
@@ -47,18 +53,12 @@ void SystemRuntime::setVolume(double volume) {
 }
 
 void SystemRuntime::playSound(const QString& file) {
-    // Without a device QSoundEffect warns and then claims to be playing for ever.
-    if (globalVolume <= 0 || QMediaDevices::defaultAudioOutput().isNull())
+    if (globalVolume <= 0)
         return;
-    auto& effect = effects[file];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl("qrc" + file));
-    }
-    effect->setVolume(static_cast<float>(globalVolume));
-    effect->stop();
-    effect->play();
-    quiet.start();
+    if (!std::exchange(hasLookedForSounds, true))
+        sounds = loadSoundPlayer();
+    if (sounds)
+        sounds->play(file, globalVolume);
 }
 
 void SystemRuntime::openAddress(const QUrl& address) {

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SoundPlayer.h"
 
-#include <QTimer>
-
-#include <map>
 #include <memory>
-
-class QSoundEffect;
 
 namespace tavik {
 
@@ -29,8 +25,8 @@ public:
 
 private:
     double globalVolume = 1;
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects;
-    QTimer quiet;
+    std::unique_ptr<SoundPlayer> sounds;
+    bool hasLookedForSounds = false;
 };
 
 } // namespace tavik

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QTouchEvent>
 #include <QWheelEvent>
 
@@ -49,6 +50,7 @@ Stage::Stage(QSize windowSize, const QColor& bandColor)
     viewport()->setMouseTracking(true);
     setMinimumSize(120, 160);
     resize(windowSize);
+    fitTo(windowSize); // Ahead of the resize event that showing sends, so that rendering can start.
 }
 
 Stage::~Stage() {
@@ -184,11 +186,22 @@ QPointF Stage::toStage(QPointF inWindow) const {
 }
 
 void Stage::resizeEvent(QResizeEvent* event) {
-    const QSizeF shown = areaWithBands().size().scaled(viewport()->size(), Qt::KeepAspectRatio);
+    fitTo(viewport()->size());
+    QGraphicsView::resizeEvent(event);
+}
+
+/// The frame is on the screen once the paint event's caller has flushed it.
+void Stage::paintEvent(QPaintEvent* event) {
+    QGraphicsView::paintEvent(event);
+    if (!std::exchange(hasShownAFrame, true))
+        QTimer::singleShot(0, this, &Stage::firstFrameShown);
+}
+
+void Stage::fitTo(QSize viewportSize) {
+    const QSizeF shown = areaWithBands().size().scaled(viewportSize, Qt::KeepAspectRatio);
     const qreal zoom = shown.width() / areaWithBands().width();
     renderCache.setStageScale(zoom, (shown * devicePixelRatio()).toSize(), devicePixelRatio());
     setTransform(QTransform::fromScale(zoom, zoom));
-    QGraphicsView::resizeEvent(event);
 }
 
 void Stage::keyPressEvent(QKeyEvent* event) {

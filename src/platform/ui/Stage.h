@@ -59,15 +59,20 @@ signals:
     void deactivated();
     /// Sent before the key is handled. Accepting the event cancels the platform's default action.
     void hardwareKey(QKeyEvent& event);
+    /// Sent once, when the first frame is on the screen.
+    void firstFrameShown();
 
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    /// Scales the stage to fill as much of the viewport as its shape allows.
+    void fitTo(QSize viewportSize);
     void handleMouse(const QMouseEvent& event);
     void handleTouch(const QTouchEvent& event);
     void handleWheel(const QWheelEvent& event);
@@ -85,6 +90,7 @@ private:
     bool isFocused = false;
     bool isCovered = false;
     bool isActive = false;
+    bool hasShownAFrame = false;
 };
 
 /// Makes a pop-up on the stage, where it stays hidden until it is opened.

@@ -20,6 +20,10 @@ Screen::Screen(const BackgroundSkin& skinClass) : View(applicationArea()) {
     add<Picture>("bkg", skinClass.drawing(), spreadIntoBands(skinClass.bounds()));
 }
 
+void Screen::renderBackgroundAhead(const BackgroundSkin& skinClass) {
+    Picture::renderAhead(*skinClass.drawing(), spreadIntoBands(skinClass.bounds()).size());
+}
+
 Navigator& Screen::navigator() {
     return Stage::getInstance().navigator();
 }

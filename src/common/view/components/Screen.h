@@ -16,6 +16,9 @@ public:
 protected:
     explicit Screen(const BackgroundSkin& skinClass);
 
+    /// Starts rendering the background of a screen that is yet to be made; see Picture.
+    static void renderBackgroundAhead(const BackgroundSkin& skinClass);
+
     /// All that a header bar leaves.
     QRectF areaUnderHeader() const;
 };

@@ -23,4 +23,14 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
         {.owner = drawing, .opaque = drawing->opaque, .concurrent = drawing->concurrent, .render = render});
 }
 
+void Picture::renderAhead(const Drawing& drawing, QSizeF size) {
+    // Only the copy of `paint` goes to the pooled threads.
+    const auto render = [paint = drawing.paint](QPainter& canvas, QSize pixels, qreal) {
+        paint(canvas, pixels);
+    };
+    RenderCache::getInstance().renderAhead(
+        {.owner = &drawing, .opaque = drawing.opaque, .concurrent = drawing.concurrent, .render = render},
+        size);
+}
+
 } // namespace tavik

@@ -18,6 +18,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    /// Starts rendering a `concurrent` drawing for a picture of the given size that is yet to be made.
+    static void renderAhead(const Drawing& drawing, QSizeF size);
+
 private:
     const Drawing* drawing;
 };

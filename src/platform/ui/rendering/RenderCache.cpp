@@ -1,5 +1,7 @@
 #include "platform/ui/rendering/RenderCache.h"
 
+#include "platform/runtime/Shared.h"
+
 #include <QGraphicsItem>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -8,10 +10,8 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <atomic>
 #include <future>
 #include <memory>
-#include <vector>
 
 namespace tavik {
 
@@ -23,8 +23,7 @@ constexpr qsizetype STAGEFULS_KEPT = 8;
 /// A rendering of fewer pixels is not worth the threads that would share it.
 constexpr qsizetype BANDED_PIXELS = 256 * 256;
 /// Each band repeats the outlines of the shapes that reach it, and each thread keeps memory of its own,
-/// which the peak of a start feels: two halves take most of the gain. The pool's thread that registered
-/// the fonts is free again by then.
+/// which the peak of a start feels: two halves take most of the gain.
 constexpr int BANDS = 2;
 constexpr int MOST_THREADS = 2;
 
@@ -33,55 +32,58 @@ int wholePixels(qreal length) {
     return qCeil(length - 0.01);
 }
 
-} // namespace
+QSize wholePixels(QSizeF size, qreal pixelsPerUnit) {
+    return {wholePixels(size.width() * pixelsPerUnit), wholePixels(size.height() * pixelsPerUnit)};
+}
 
 /// Each band is a canvas of its own over the same pixels, painted with the whole picture moved up by
 /// whole pixels. Curved shapes come out exactly as in one piece; the edges of turned rectangles and
 /// images are found from the band's corner, which can change a few of their pixels by a level or two.
-/// Whichever thread is free takes the next band.
-void RenderCache::renderInBands(QImage& image, const Source& source, qreal pixelsPerUnit) const {
+void renderInBands(QImage& image, const RenderCache::Source& source, qreal pixelsPerUnit) {
     const QSize pixels = image.size();
     const bool isLarge = qsizetype{pixels.width()} * pixels.height() >= BANDED_PIXELS;
     const int bands = source.concurrent && isLarge ? std::min(BANDS, pixels.height()) : 1;
-    const int threads =
-        std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, std::min(MOST_THREADS, bands));
     uchar* const bits = image.bits();
-    std::atomic<int> nextBand = 0;
-    const auto paintBands = [&] {
-        for (int band; (band = nextBand++) < bands;) {
-            const int top = pixels.height() * band / bands;
-            const int bottom = pixels.height() * (band + 1) / bands;
-            QImage canvas(bits + top * image.bytesPerLine(), pixels.width(), bottom - top,
-                          image.bytesPerLine(), image.format());
-            QPainter painter(&canvas);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            painter.translate(0, -top);
-            source.render(painter, pixels, pixelsPerUnit);
-        }
-    };
-    std::vector<std::future<void>> helpers;
-    while (static_cast<int>(helpers.size()) + 1 < threads) {
-        auto task = std::make_shared<std::packaged_task<void()>>(paintBands);
-        if (!QThreadPool::globalInstance()->tryStart([task] { (*task)(); }))
-            break; // Fewer threads share the bands.
-        helpers.push_back(task->get_future());
-    }
-    paintBands();
-    for (std::future<void>& helper : helpers)
-        helper.get();
+    shareAmongThreads(bands, MOST_THREADS, [&](int band) {
+        const int top = pixels.height() * band / bands;
+        const int bottom = pixels.height() * (band + 1) / bands;
+        QImage canvas(bits + top * image.bytesPerLine(), pixels.width(), bottom - top, image.bytesPerLine(),
+                      image.format());
+        QPainter painter(&canvas);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(0, -top);
+        source.render(painter, pixels, pixelsPerUnit);
+    });
+}
+
+QImage renderingOf(const RenderCache::Source& source, QSize pixels, qreal pixelsPerUnit) {
+    QImage image(pixels, source.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!source.opaque)
+        image.fill(Qt::transparent);
+    renderInBands(image, source, pixelsPerUnit);
+    return image;
+}
+
+} // namespace
+
+RenderCache::~RenderCache() {
+    finishRenderingAhead();
 }
 
 void RenderCache::setStageScale(qreal zoom, QSize stagePixels, qreal pixelRatio) {
+    const qsizetype cost = STAGEFULS_KEPT * stagePixels.width() * stagePixels.height();
+    if (zoom == stageZoom && pixelRatio == devicePixelRatio && cost == images.maxCost())
+        return;
+    finishRenderingAhead();
     stageZoom = zoom;
     devicePixelRatio = pixelRatio;
     images.clear();
-    images.setMaxCost(STAGEFULS_KEPT * stagePixels.width() * stagePixels.height());
+    images.setMaxCost(cost);
 }
 
 void RenderCache::draw(QPainter& painter, const QRectF& target, const Source& source) {
     const qreal pixelsPerUnit = stageZoom * painter.device()->devicePixelRatio();
-    const QSize pixels(wholePixels(target.width() * pixelsPerUnit),
-                       wholePixels(target.height() * pixelsPerUnit));
+    const QSize pixels = wholePixels(target.size(), pixelsPerUnit);
     if (pixels.isEmpty())
         return;
     const QImage image = rendering(source, pixels, pixelsPerUnit);
@@ -115,17 +117,39 @@ void RenderCache::prepare(QGraphicsItem& root) {
     paintAll(paintAll, root);
 }
 
+void RenderCache::renderAhead(Source source, QSizeF size) {
+    Q_ASSERT(source.concurrent);
+    const qreal pixelsPerUnit = stageZoom * devicePixelRatio;
+    const QSize pixels = wholePixels(size, pixelsPerUnit);
+    const Key key{source.owner, source.text, pixels};
+    if (pixels.isEmpty() || images.contains(key) || renderingsAhead.contains(key))
+        return;
+    auto task =
+        std::make_shared<std::packaged_task<QImage()>>([source = std::move(source), pixels, pixelsPerUnit] {
+            return renderingOf(source, pixels, pixelsPerUnit);
+        });
+    renderingsAhead.insert(key, task->get_future().share());
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+}
+
 QImage RenderCache::rendering(const Source& source, QSize pixels, qreal pixelsPerUnit) {
     const Key key{source.owner, source.text, pixels};
     if (const QImage* cached = images.object(key))
         return *cached;
 
-    QImage image(pixels, source.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (!source.opaque)
-        image.fill(Qt::transparent);
-    renderInBands(image, source, pixelsPerUnit);
+    const auto ahead = renderingsAhead.constFind(key);
+    const QImage image =
+        ahead != renderingsAhead.cend() ? ahead->get() : renderingOf(source, pixels, pixelsPerUnit);
+    renderingsAhead.remove(key);
     images.insert(key, new QImage(image), qsizetype{pixels.width()} * pixels.height());
     return image;
+}
+
+/// A rendering still under way uses the pool's threads and the fonts.
+void RenderCache::finishRenderingAhead() {
+    for (const std::shared_future<QImage>& rendering : std::as_const(renderingsAhead))
+        rendering.wait();
+    renderingsAhead.clear();
 }
 
 } // namespace tavik

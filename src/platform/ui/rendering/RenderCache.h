@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 
 class QGraphicsItem;
 class QPainter;
@@ -16,6 +17,8 @@ namespace tavik {
 /// Renders pictures and texts once, at the device's pixel size, and from then on only copies pixels.
 class RenderCache : public OnePerRun<RenderCache> {
 public:
+    ~RenderCache();
+
     /// Sources with the same owner and text must render alike.
     struct Source {
         const void* owner = nullptr;
@@ -37,6 +40,11 @@ public:
     /// showing them later only copies pixels.
     void prepare(QGraphicsItem& root);
 
+    /// Starts rendering a `concurrent` source at a size in stage units on pooled threads, while this
+    /// thread goes on; the first `draw` of it at that size waits for the rendering if it must. The source
+    /// must need nothing that the cache may outlive.
+    void renderAhead(Source source, QSizeF size);
+
 private:
     struct Key {
         const void* owner;
@@ -50,9 +58,10 @@ private:
     };
 
     QImage rendering(const Source& source, QSize pixels, qreal pixelsPerUnit);
-    void renderInBands(QImage& image, const Source& source, qreal pixelsPerUnit) const;
+    void finishRenderingAhead();
 
     QCache<Key, QImage> images;
+    QHash<Key, std::shared_future<QImage>> renderingsAhead;
     qreal stageZoom = 1;
     qreal devicePixelRatio = 1;
     bool isPreparing = false;

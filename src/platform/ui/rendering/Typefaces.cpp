@@ -18,18 +18,12 @@ Typefaces::~Typefaces() {
     QFontDatabase::removeAllApplicationFonts();
 }
 
-void Typefaces::add(std::string_view family, FontWeight weight, const QString& file) {
-    files[family][weight] = file;
-}
-
-void Typefaces::loadAhead() {
-    const std::scoped_lock lock(guard);
-    takeLoadedAhead();
+Typefaces::Typefaces(std::span<const Face> faces) {
     std::set<QString> unloaded;
-    for (const auto& [family, weights] : files)
-        for (const auto& [weight, file] : weights)
-            if (!loaded.contains(file))
-                unloaded.insert(file);
+    for (const auto& [family, weight, file] : faces) {
+        files[family][weight] = file;
+        unloaded.insert(file);
+    }
     auto task = std::make_shared<std::packaged_task<NamesOfFiles()>>([unloaded = std::move(unloaded)] {
         NamesOfFiles names;
         for (const QString& file : unloaded)

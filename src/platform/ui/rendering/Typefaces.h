@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string_view>
 
 namespace tavik {
@@ -16,12 +17,16 @@ enum class FontWeight { Normal, Bold };
 /// Resolves the family names that styles use to font files embedded in the executable.
 class Typefaces : public OnePerRun<Typefaces> {
 public:
-    ~Typefaces();
+    struct Face {
+        std::string_view family;
+        FontWeight weight;
+        const char* file;
+    };
 
-    void add(std::string_view family, FontWeight weight, const QString& file);
-    /// Registers the files added so far on a pooled thread. Starting the font system takes longer
-    /// than anything else before the first text, which then need not wait for all of it.
-    void loadAhead();
+    /// Registers the files on a pooled thread. Starting the font system takes longer than anything else
+    /// before the first text, which then need not wait for all of it.
+    explicit Typefaces(std::span<const Face> faces);
+    ~Typefaces();
 
     /// An unhinted font, fit for scaling. A family without the given weight answers with the one it has.
     /// Any thread may ask.

@@ -2,6 +2,7 @@
 
 #include "common/view/components/Screen.h"
 #include "common/view/components/dialogs/ExitConfirmDialogBox.h"
+#include "common/view/skins/ScreenSkins.h"
 
 namespace tavik {
 
@@ -11,6 +12,9 @@ class HomeView : public Screen {
 
 public:
     HomeView();
+
+    /// Its background is the largest part of the first frame, and can be rendered while the rest starts.
+    static void renderAhead() { renderBackgroundAhead(HomeViewSkin); }
 
     bool handleKey(int key) override;
 
