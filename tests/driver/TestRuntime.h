@@ -15,6 +15,9 @@ namespace tavik {
 /// player's senses or the browser is only noted down.
 class TestRuntime : public Runtime {
 public:
+    /// Before the storage goes.
+    ~TestRuntime() override { files().await(); }
+
     QDir storageDirectory() const override {
         if (beforeStorageAccess)
             beforeStorageAccess();

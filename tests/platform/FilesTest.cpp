@@ -8,7 +8,9 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <csignal>
+#include <latch>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -246,6 +248,75 @@ TEST_F(FilesTest, AFullDiskOrAReadOnlyStorageStillAdmitsOneCopyOnly) {
     const StorageLock lock(storage);
     EXPECT_FALSE(lock.isHeldByAnotherRun());
     EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
+}
+
+/// Holds the writer in its first open until let go, and fails the first opens, as many as asked.
+class HeldFileCalls : public FileCalls {
+public:
+    explicit HeldFileCalls(int failing = 0) : failing(failing) {}
+
+    int open(const char* path, int flags, int mode) override {
+        release.wait();
+        if (++opens <= failing) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::open(path, flags, mode);
+    }
+
+    std::latch release{1};
+
+private:
+    int failing;
+    std::atomic<int> opens = 0;
+    Override override{*this};
+};
+
+TEST_F(FilesTest, TheWriterLandsChangesInTheOrderAskedAndAnswersForThemMeanwhile) {
+    put("kept", OLD);
+    put("gone", OLD);
+    FileWriter writer;
+    HeldFileCalls calls;
+    writer.replace(path("kept"), "first");
+    writer.replace(path("kept"), NEW);
+    writer.remove(path("gone"));
+
+    EXPECT_EQ(writer.pending(path("kept"))->content, NEW);
+    EXPECT_EQ(writer.pending(path("gone"))->state, State::Missing);
+    EXPECT_FALSE(writer.pending(path("other")));
+    EXPECT_EQ(content("kept"), OLD) << "the disk is reached later";
+
+    calls.release.count_down();
+    writer.await();
+    EXPECT_FALSE(writer.pending(path("kept")));
+    EXPECT_EQ(content("kept"), NEW);
+    EXPECT_THAT(entries(), ElementsAre("kept"));
+    EXPECT_THAT(writer.takeFailures(), IsEmpty());
+}
+
+TEST_F(FilesTest, TheWriterKeepsAFailedReplacementForItsOwnerUnlessALaterOneFollows) {
+    FileWriter writer;
+    {
+        HeldFileCalls calls(1);
+        writer.replace(path(), OLD);
+        writer.replace(path(), NEW);
+        calls.release.count_down();
+        writer.await();
+    }
+    EXPECT_THAT(writer.takeFailures(), IsEmpty()) << "the later replacement made up for the first";
+    EXPECT_EQ(content(), NEW);
+    {
+        HeldFileCalls calls(1);
+        writer.replace(path(), OLD);
+        calls.release.count_down();
+        writer.await();
+    }
+    const std::vector<FileWriter::Change> failures = writer.takeFailures();
+    ASSERT_EQ(failures.size(), 1U);
+    EXPECT_EQ(failures.front().path, path());
+    EXPECT_EQ(failures.front().content, OLD);
+    EXPECT_EQ(content(), NEW);
+    EXPECT_THAT(writer.takeFailures(), IsEmpty()) << "each failure is handed over once";
 }
 
 class ServiceMemoryTest : public FilesTest {};

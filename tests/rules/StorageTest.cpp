@@ -28,26 +28,32 @@ constexpr auto VERSIONED_FILE = R"(<?xml version="1.0"?><stats version="2" hints
     <renderString>00000 100000</renderString><optionsState>10000000000001</optionsState>
   </SOUTHAFRICA></level2></packs></stats>)";
 
-/// Cuts every write short, as a full disk does.
+/// Cuts every write short, as a full disk does. The writer writes what was asked before it on a disk with
+/// room, and what was asked while it lived on the full one.
 class FullDisk {
 public:
     explicit FullDisk(rlim_t bytesPerFile = 100) {
+        awaitFileWriter();
         getrlimit(RLIMIT_FSIZE, &normal);
         const rlimit small{bytesPerFile, normal.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
     }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal); }
+    ~FullDisk() {
+        awaitFileWriter();
+        setrlimit(RLIMIT_FSIZE, &normal);
+    }
 
 private:
     rlimit normal;
 };
 
 /// For as long as it lives, the storage can be read but not changed, by an ordinary user that the test
-/// acts as.
+/// acts as; so too for the writer, as for FullDisk.
 class ReadOnlyStorage {
 public:
     explicit ReadOnlyStorage(const TestRuntime& runtime) : path(runtime.storage.path()) {
+        awaitFileWriter();
         QFile::setPermissions(runtime.home.path(), SEARCHABLE | QFile::WriteOwner);
         QFile::setPermissions(path, SEARCHABLE);
         for (const char* name : {STATUS, INDEX})

@@ -1,17 +1,19 @@
 #include "common/services/FileSystemService.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 namespace tavik {
 
 FileSystemService::~FileSystemService() {
     writeUnsaved();
+    if (!awaitWrites()) {
+        writeUnsaved();
+        awaitWrites();
+    }
 }
 
 bool FileSystemService::existsElseReserve(const QString& name) {
-    const StoredFile::State state = readStoredFile(pathOf(name)).state;
+    const StoredFile::State state = read(pathOf(name)).state;
     if (state == StoredFile::State::Missing && apartSuffix.isEmpty())
         reserved.insert(name);
     return state != StoredFile::State::Missing;
@@ -22,7 +24,7 @@ QString FileSystemService::loadWritableFile(const QString& name) {
 }
 
 StoredFile FileSystemService::loadStoredFile(const QString& name) {
-    StoredFile file = readStoredFile(pathOf(name));
+    StoredFile file = read(pathOf(name));
     if (file.state == StoredFile::State::OutOfReach)
         keepApart();
     return file;
@@ -35,14 +37,27 @@ void FileSystemService::saveWritableFile(const QString& name, const QString& tex
 
 void FileSystemService::deleteFileSync(const QString& name) {
     unsaved.remove(name);
-    QFile::remove(pathOf(name));
+    lastTurnOfName.insert(name, ++turns);
+    runtime.files().remove(pathOf(name));
 }
 
-void FileSystemService::deleteFileAsync(const QString& name) {
-    background.start([path = pathOf(name)] { QFile::remove(path); });
+bool FileSystemService::awaitWrites() {
+    runtime.files().await();
+    takeBackFailures();
+    return unsaved.isEmpty();
+}
+
+/// A failed write goes back to its name, to be tried again under the name's path of the moment.
+void FileSystemService::takeBackFailures() {
+    for (const auto& [path, content] : runtime.files().takeFailures()) {
+        const Turn handed = lastTurnOfPath.value(path);
+        if (lastTurnOfName.value(handed.name) == handed.turn && !unsaved.contains(handed.name))
+            unsaved.insert(handed.name, QString::fromUtf8(*content));
+    }
 }
 
 void FileSystemService::setAside(const QString& name) {
+    runtime.files().await();
     if (tavik::setAside(pathOf(name)))
         notToSaveOver.remove(name);
     else
@@ -50,12 +65,16 @@ void FileSystemService::setAside(const QString& name) {
 }
 
 void FileSystemService::writeUnsaved() {
+    takeBackFailures();
     // A reserved name under which a file has turned up means that the storage came back.
-    if (std::ranges::any_of(unsaved.keys(), [this](const QString& name) {
-            return reserved.contains(name) &&
-                   readStoredFile(pathOf(name)).state != StoredFile::State::Missing;
-        }))
-        keepApart();
+    const auto isReserved = [this](const QString& name) { return reserved.contains(name); };
+    if (std::ranges::any_of(unsaved.keys(), isReserved)) {
+        runtime.files().await();
+        if (std::ranges::any_of(unsaved.keys(), [&](const QString& name) {
+                return isReserved(name) && readStoredFile(pathOf(name)).state != StoredFile::State::Missing;
+            }))
+            keepApart();
+    }
     unsaved.removeIf([this](const auto& file) { return write(file.key(), file.value()); });
 }
 
@@ -65,6 +84,14 @@ bool FileSystemService::write(const QString& name, const QString& text) {
         if (notToSaveOver.contains(name))
             return false;
     }
+    lastTurnOfName.insert(name, ++turns);
+    if (!reserved.contains(name)) {
+        const QString path = pathOf(name);
+        lastTurnOfPath.insert(path, {name, turns});
+        runtime.files().replace(path, text.toUtf8());
+        return true;
+    }
+    // Until a file under a reserved name is known to be this run's, each write waits for the disk.
     if (!replaceFile(pathOf(name), text.toUtf8()))
         return false;
     reserved.remove(name);
@@ -80,6 +107,12 @@ void FileSystemService::keepApart() {
     apartSuffix = freeAsideSuffix(paths);
     reserved.clear();
     notToSaveOver.clear();
+}
+
+StoredFile FileSystemService::read(const QString& path) const {
+    if (std::optional<StoredFile> pending = runtime.files().pending(path))
+        return *pending;
+    return readStoredFile(path);
 }
 
 QString FileSystemService::pathOf(const QString& name) {

@@ -6,12 +6,12 @@
 
 #include <QMap>
 #include <QSet>
-#include <QThreadPool>
 
 namespace tavik {
 
 /// Text files in the application's private storage. Nothing here reports to the player: when the
-/// storage fails, the last good file stays and play goes on from memory.
+/// storage fails, the last good file stays and play goes on from memory. The runtime's writer does the
+/// writing and deleting, so reads answer first from what it has yet to do.
 ///
 /// A file that is there but out of reach (no permission, a failing card) is never moved, replaced or
 /// deleted. Once the run meets one, it keeps its own files apart, under an ".aside" name of their own,
@@ -31,8 +31,11 @@ public:
     StoredFile loadStoredFile(const QString& name);
     /// A write that fails is tried again with every later one, and at the end of the run.
     void saveWritableFile(const QString& name, const QString& text);
+    /// Gone for every later read at once, and from the disk after what was written before.
     void deleteFileSync(const QString& name);
-    void deleteFileAsync(const QString& name);
+    void deleteFileAsync(const QString& name) { deleteFileSync(name); }
+    /// Waits until what was saved is on the disk, and says whether all of it is.
+    bool awaitWrites();
 
     /// Keeps a damaged file under a name that is not yet taken. Should that fail, nothing is saved over
     /// the file until a later attempt succeeds.
@@ -43,6 +46,8 @@ private:
     bool write(const QString& name, const QString& text);
     void keepApart();
     QString pathOf(const QString& name);
+    StoredFile read(const QString& path) const;
+    void takeBackFailures();
 
     Runtime& runtime = inject<Runtime>();
     QMap<QString, QString> unsaved;
@@ -51,7 +56,15 @@ private:
     QSet<QString> used;
     QSet<QString> tidied;
     QString apartSuffix;
-    QThreadPool background;
+    /// Each change of a name gets the next turn; a failed write goes back to its name only if it was the
+    /// name's last change.
+    struct Turn {
+        QString name;
+        quint64 turn = 0;
+    };
+    quint64 turns = 0;
+    QHash<QString, Turn> lastTurnOfPath;
+    QHash<QString, quint64> lastTurnOfName;
 };
 
 } // namespace tavik

@@ -11,7 +11,7 @@ void PendingSaves::save(const QString& name, const QString& text) {
     else
         waiting.emplace_back(name, text);
     if (bus().isSettled())
-        writeOut();
+        handOver();
 }
 
 void PendingSaves::remove(const QString& name) {
@@ -20,6 +20,11 @@ void PendingSaves::remove(const QString& name) {
 }
 
 void PendingSaves::writeOut() {
+    handOver();
+    fileSystem.awaitWrites();
+}
+
+void PendingSaves::handOver() {
     for (const auto& [name, text] : std::exchange(waiting, {}))
         fileSystem.saveWritableFile(name, text);
 }

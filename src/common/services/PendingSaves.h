@@ -23,9 +23,11 @@ public:
     void writeOut();
 
 private:
+    void handOver();
+
     FileSystemService& fileSystem = inject<FileSystemService>();
     std::vector<std::pair<QString, QString>> waiting;
-    EventDispatcher::Connection settling = bus().whenSettled([this] { writeOut(); });
+    EventDispatcher::Connection settling = bus().whenSettled([this] { handOver(); });
 };
 
 } // namespace tavik

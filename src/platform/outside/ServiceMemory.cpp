@@ -1,6 +1,6 @@
 #include "platform/outside/ServiceMemory.h"
 
-#include "platform/runtime/Files.h"
+#include "platform/runtime/FileWriter.h"
 
 #include <QJsonDocument>
 
@@ -33,7 +33,9 @@ void ServiceMemory::store(const QJsonObject& changes) {
     isSaved = save();
 }
 
+/// What the game saved before lands first: a reward is saved there before its debt is paid off here.
 bool ServiceMemory::save() {
+    awaitFileWriter();
     if (isDamagedFileInPlace)
         isDamagedFileInPlace = !setAside(path);
     return !isDamagedFileInPlace && replaceFile(path, QJsonDocument(values).toJson(QJsonDocument::Compact));

@@ -1,5 +1,7 @@
 #include "platform/runtime/Files.h"
 
+#include "platform/runtime/FileWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,9 +192,13 @@ FileCalls& FileCalls::current() {
     return *currentCalls;
 }
 
-FileCalls::Override::Override(FileCalls& calls) : previous(std::exchange(currentCalls, &calls)) {}
+FileCalls::Override::Override(FileCalls& calls) {
+    awaitFileWriter();
+    previous = std::exchange(currentCalls, &calls);
+}
 
 FileCalls::Override::~Override() {
+    awaitFileWriter();
     currentCalls = previous;
 }
 

@@ -62,7 +62,7 @@ public:
 
     static FileCalls& current();
 
-    /// Puts other calls in place for as long as it lives.
+    /// Puts other calls in place for as long as it lives, with the writer at rest before and after.
     class Override {
     public:
         explicit Override(FileCalls& calls);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/FileWriter.h"
 #include "platform/runtime/OnePerRun.h"
 
 #include <QByteArray>
@@ -30,6 +31,12 @@ public:
     virtual void openAddress(const QUrl& address) = 0;
     virtual void copyPicture(const QByteArray& png) = 0;
     virtual void exit() = 0;
+
+    /// Writes the saved files, in order, on a thread of its own.
+    FileWriter& files() const { return writer; }
+
+private:
+    mutable FileWriter writer;
 };
 
 } // namespace tavik
