@@ -8,6 +8,7 @@
 #include <QImageReader>
 
 #include <array>
+#include <memory>
 
 namespace tavik::art {
 
@@ -39,14 +40,18 @@ Drawing emblem(Icon icon, QColor iconColor, QColor color) {
 } // namespace
 
 Drawing flag(QString smallFile, QString largeFile) {
-    const auto paint = [smallFile, largeFile = std::move(largeFile)](QPainter& painter, QSizeF size) {
-        const QSize small = QImageReader(smallFile).size();
+    // Reading the size opens the file, and the layout asks for it often: it is read once, when first asked.
+    const auto smallSize = [smallFile, known = std::make_shared<QSize>()] {
+        if (known->isEmpty())
+            *known = QImageReader(smallFile).size();
+        return *known;
+    };
+    const auto paint = [=, largeFile = std::move(largeFile)](QPainter& painter, QSizeF size) {
+        const QSize small = smallSize();
         const QRect bounds = flagBounds(small, {{}, size});
         drawFlag(painter, QImage(bounds.width() > small.width() ? largeFile : smallFile), bounds);
     };
-    const auto content = [smallFile = std::move(smallFile)](QSizeF size) -> QRectF {
-        return flagBounds(QImageReader(smallFile).size(), {{}, size});
-    };
+    const auto content = [=](QSizeF size) -> QRectF { return flagBounds(smallSize(), {{}, size}); };
     return {paint, content};
 }
 

@@ -11,6 +11,11 @@ Button::Button(const ButtonLook& skinClass, std::optional<SoundEffect> mouseDown
         connect(this, &Element::pressed, this, [sound = *mouseDownEffect] { sound.play(); });
 }
 
+void Button::prepareLabel(const QString& text, const QColor& color) const {
+    if (labelDisplay)
+        labelDisplay->prepareText(text, color);
+}
+
 QString Button::label() const {
     return labelDisplay ? labelDisplay->text() : QString();
 }

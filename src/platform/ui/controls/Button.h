@@ -29,6 +29,8 @@ public:
     QString label() const;
     void setLabel(const QString& text);
     void setLabelColor(const QColor& color);
+    /// See Label.
+    void prepareLabel(const QString& text, const QColor& color) const;
 
     void setPointerState(PointerState state) override;
 

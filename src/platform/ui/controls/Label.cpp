@@ -58,6 +58,15 @@ bool Label::fits() const {
     return !block || (!overflows() && block->fontSize() >= READABLE_SHARE * look.fontSize);
 }
 
+void Label::prepareText(const QString& text, const QColor& color) const {
+    TextStyle style = look;
+    style.color = color;
+    Label twin(style, geometry(), text);
+    if (room)
+        twin.setRoom(*room);
+    RenderCache::getInstance().prepare(twin);
+}
+
 bool Label::overflows() const {
     return block->size().width() > roomWidth() || (look.wraps && height() > 0 && heightNeeded() > height());
 }

@@ -40,6 +40,9 @@ public:
     QRectF textRect() const { return letters; }
     /// False when the text had to shrink so far that it is hard to read.
     bool fits() const;
+    /// Renders another text as this label would show it in that colour, so that showing it later only
+    /// copies pixels.
+    void prepareText(const QString& text, const QColor& color) const;
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;

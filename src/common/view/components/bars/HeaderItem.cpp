@@ -42,4 +42,11 @@ void HeaderItem::setItemValue(const QString& text) {
         value.setText(text);
 }
 
+void HeaderItem::prepareNextValue() const {
+    bool isNumber = false;
+    const int number = value.text().toInt(&isNumber);
+    if (isNumber)
+        value.prepareText(QString::number(number + 1), value.style().color);
+}
+
 } // namespace tavik

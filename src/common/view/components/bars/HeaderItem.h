@@ -12,6 +12,8 @@ class HeaderItem : public Picture {
 public:
     void setItemTitle(const QString& text);
     void setItemValue(const QString& text);
+    /// The value, one higher, is rendered for when it comes.
+    void prepareNextValue() const;
 
 protected:
     explicit HeaderItem(const char* backgroundImage);

@@ -53,4 +53,8 @@ void MobileHeader::toggleHeaderItems() {
     tavikSummary.setVisible(!hintSummary.isVisible());
 }
 
+void MobileHeader::prepareForASolve() const {
+    tavikSummary.prepareNextValue();
+}
+
 } // namespace tavik

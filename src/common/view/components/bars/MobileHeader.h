@@ -16,6 +16,8 @@ public:
     void updateHintCount(const QString& value) { hintSummary.setItemValue(value); }
     void updateTavikCount(const QString& value) { tavikSummary.setItemValue(value); }
     void toggleHeaderItems();
+    /// Renders the counters as a solve leaves them.
+    void prepareForASolve() const;
 
 private:
     Label& title;

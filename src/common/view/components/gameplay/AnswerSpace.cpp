@@ -84,6 +84,18 @@ void AnswerSpace::initializeAnswer(const QString& answer, const QString& renderS
     setSize(boxes.column.size());
 }
 
+void AnswerSpace::prepareLetters(const QString& letters) const {
+    const QList<Button*> shown = boxes.rows.front()->elements<Button>();
+    if (shown.isEmpty())
+        return;
+    QString done;
+    for (const QChar letter : letters) {
+        if (!done.contains(letter))
+            shown.front()->prepareLabel(letter, StyleValues::WHITE_COLOR);
+        done += letter;
+    }
+}
+
 void AnswerSpace::addBox(LineBreak::Place place, QChar letter, bool isHint) {
     auto& box = boxes.rows[place.row]->add<Button>("answerBox", AnswerBoxSkin, Sounds::LetterRemoved);
     showLetter(box, letter, isHint);

@@ -16,6 +16,9 @@ class AnswerSpace : public Element {
 public:
     AnswerSpace();
 
+    /// Renders each of the letters as a box shows it once it is tapped in.
+    void prepareLetters(const QString& letters) const;
+
     /// The boxes start out transparent; animateAnswerSpace() brings them in.
     void initializeAnswer(const QString& answer, const QString& renderString, bool isCompleted);
     void animateAnswerSpace(std::function<void()> onComplete);

@@ -213,6 +213,8 @@ void Gameplay::animateAnswerSpace() {
 }
 
 void Gameplay::prepareSolvedDisplay(const LevelModel& level) {
+    answerSpace.prepareLetters(level.options);
+    GamePlayHeader.prepareForASolve();
     levelDescription.setText(level.description());
     GamePlayFooter.prepareFor(level.index, level.isLastLevel, level.packIndex, level.difficulty);
     for (QGraphicsItem* part :
