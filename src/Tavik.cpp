@@ -1,5 +1,6 @@
 #include "Tavik.h"
 
+#include "common/utilities/InputXmlParser.h"
 #include "common/view/art/Palette.h"
 #include "common/view/components/screens/HomeView.h"
 #include "platform/outside/DeviceServices.h"
@@ -32,15 +33,20 @@ constexpr Typefaces::Face FACES[] = {
 
 } // namespace
 
-Tavik::Tavik(Runtime& runtime, QSize windowSize, const ServicesFactory& makeServices)
+Tavik::Tavik(Runtime& runtime, QSize windowSize, const ServicesFactory& makeServices, PacksReadAhead packs)
     : typefaces(FACES),
       window(windowSize, art::INK),
       outside(makeServices(runtime, window, sheets)),
       wiring(runtime, outside, &window.navigator()) {
     HomeView::renderAhead();
     onCreationComplete();
+    wiring.takePacks(std::move(packs));
     wiring.startup();
     window.navigator().pushView<HomeView>();
+}
+
+PacksReadAhead Tavik::readLevelsAhead() {
+    return LevelPacksModel::readAhead(std::make_shared<InputXmlParser>());
 }
 
 OutsideServices Tavik::onDeviceServices(Runtime& runtime, Stage& stage, ServiceScreens& screens) {

@@ -20,7 +20,11 @@ public:
     using ServicesFactory = std::function<OutsideServices(Runtime&, Stage&, ServiceScreens&)>;
 
     /// The place to hand in a vendor's adapters is `makeServices`.
-    Tavik(Runtime& runtime, QSize windowSize, const ServicesFactory& makeServices = onDeviceServices);
+    Tavik(Runtime& runtime, QSize windowSize, const ServicesFactory& makeServices = onDeviceServices,
+          PacksReadAhead packs = {});
+
+    /// Starts reading the levels, which needs no application yet.
+    static PacksReadAhead readLevelsAhead();
 
     static OutsideServices onDeviceServices(Runtime& runtime, Stage& stage, ServiceScreens& screens);
 

@@ -7,6 +7,8 @@
 #include <QScreen>
 
 int main(int argc, char* argv[]) {
+    // While the application connects to the window system.
+    tavik::PacksReadAhead levels = tavik::Tavik::readLevelsAhead();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Vendral");
     QApplication::setApplicationName("Tavik Quiz");
@@ -20,7 +22,8 @@ int main(int argc, char* argv[]) {
     }
 
     const QScreen& screen = *QApplication::primaryScreen();
-    tavik::Tavik game(runtime, tavik::Stage::windowSizeFor(screen.size(), screen.availableSize()));
+    tavik::Tavik game(runtime, tavik::Stage::windowSizeFor(screen.size(), screen.availableSize()),
+                      tavik::Tavik::onDeviceServices, std::move(levels));
     game.stage().setWindowTitle(QApplication::applicationName());
     // Rendering the icon would hold up the first frame.
     QObject::connect(&game.stage(), &tavik::Stage::firstFrameShown,

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <atomic>
+
 namespace tavik {
 
 namespace {
@@ -125,6 +127,28 @@ TEST(Content, EveryLevelKeepsTheRulesOfForm) {
     EXPECT_TRUE(std::ranges::is_sorted(meanDifficulties));
     EXPECT_EQ(answers.size(), 147);
     EXPECT_EQ(flags.size(), 147);
+}
+
+// A start reads the packs while the window system starts, and the model must not read them again.
+TEST(Content, TheModelTakesThePacksReadAheadInTheirOrder) {
+    struct CountingReader : InputXmlParser {
+        std::vector<LevelRecord> readPack(const QByteArray& pack) const override {
+            ++reads;
+            return InputXmlParser::readPack(pack);
+        }
+        mutable std::atomic<int> reads = 0;
+    };
+    const auto reader = std::make_shared<CountingReader>();
+    PacksReadAhead ahead = LevelPacksModel::readAhead(reader);
+    Injector injector;
+    injector.mapValue(ahead);
+    injector.mapValue<IInputDataParser>(*reader);
+
+    const LevelPacksModel packs(injector);
+    EXPECT_EQ(reader->reads, LevelData::PACK_COUNT);
+    EXPECT_EQ(packs.levels().size(), LevelPacksModel(InputXmlParser()).levels().size());
+    EXPECT_EQ(packs.getPackAt(6).front().packName, "level7");
+    EXPECT_EQ(packs.levels().front().answer, "FRANCE");
 }
 
 TEST(Content, TheChecksOfTheCluesAndTheKeypadFindTheirFaults) {

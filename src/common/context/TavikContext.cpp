@@ -65,6 +65,7 @@ void TavikContext::startup() {
 void TavikContext::mapModels() {
     injector.mapSingleton<LevelModel>();
     injector.mapSingleton<LevelPacksModel>();
+    injector.mapValue(packsAhead);
     injector.mapSingleton<MemCacheModel>();
     injector.mapSingleton<ApplicationModel>();
     injector.mapClass<IInputDataParser, InputXmlParser>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/model/LevelPacksModel.h"
 #include "platform/bus/Context.h"
 
 #include <QObject>
@@ -16,6 +17,9 @@ public:
     /// Without a context view the whole game can still be played over the bus.
     TavikContext(Runtime& runtime, OutsideServices& outside, Navigator* contextView = nullptr);
 
+    /// The model takes these packs instead of reading them.
+    void takePacks(PacksReadAhead packs) { packsAhead = std::move(packs); }
+
     /// The saved record is in memory when this returns.
     void startup() override;
 
@@ -26,6 +30,8 @@ private:
     void mapGameCommands();
     void mapServiceCommands();
     void mapServices();
+
+    PacksReadAhead packsAhead;
 };
 
 } // namespace tavik

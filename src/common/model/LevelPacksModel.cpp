@@ -14,14 +14,27 @@ constexpr int READING_THREADS = 4;
 } // namespace
 
 LevelPacksModel::LevelPacksModel(Injector& injector)
-    : LevelPacksModel(*injector.getInstance<IInputDataParser>()) {}
+    : LevelPacksModel(injector.getInstance<PacksReadAhead>()->packs.valid()
+                          ? injector.getInstance<PacksReadAhead>()->packs.get()
+                          : readPacks(*injector.getInstance<IInputDataParser>())) {}
 
-/// Reading the packs is most of the work of a start before the first frame, and they are read side by side.
-LevelPacksModel::LevelPacksModel(const IInputDataParser& reader) {
-    std::array<std::vector<LevelRecord>, LevelData::PACK_COUNT> packs;
-    shareAmongThreads(totalPacks(), READING_THREADS, [&](int index) {
+LevelPacksModel::LevelPacksModel(const IInputDataParser& reader) : LevelPacksModel(readPacks(reader)) {}
+
+/// Reading the packs is most of the work of a start before the first frame.
+PackRecords LevelPacksModel::readPacks(const IInputDataParser& reader) {
+    PackRecords packs;
+    shareAmongThreads(LevelData::PACK_COUNT, READING_THREADS, [&](int index) {
         packs.at(index) = reader.readPack(LevelData::getInstance().packs.at(index));
     });
+    return packs;
+}
+
+PacksReadAhead LevelPacksModel::readAhead(std::shared_ptr<const IInputDataParser> reader) {
+    return {
+        std::async(std::launch::async, [reader = std::move(reader)] { return readPacks(*reader); }).share()};
+}
+
+LevelPacksModel::LevelPacksModel(PackRecords packs) {
     for (int index = 0; index < totalPacks(); ++index) {
         for (LevelRecord& level : packs.at(index))
             level.packName = findPackName(index);

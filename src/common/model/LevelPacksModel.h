@@ -6,16 +6,33 @@
 #include "vos/ConfigVO.h"
 
 #include <array>
+#include <future>
 #include <span>
+#include <vector>
 
 namespace tavik {
+
+/// The levels of every pack in pack order, without their pack's name.
+using PackRecords = std::array<std::vector<LevelRecord>, LevelData::PACK_COUNT>;
+
+/// The packs as read ahead of the model, if anybody did.
+struct PacksReadAhead {
+    std::shared_future<PackRecords> packs;
+};
 
 /// The levels of the packs, read once when the model is made; their unlock thresholds; and the pack that
 /// the player opened last.
 class LevelPacksModel {
 public:
+    /// Takes the packs read ahead, if there are any, and otherwise reads them.
     explicit LevelPacksModel(Injector& injector);
     explicit LevelPacksModel(const IInputDataParser& reader);
+
+    /// Reads the packs side by side.
+    static PackRecords readPacks(const IInputDataParser& reader);
+    /// Starts reading the packs on a thread of its own. Only Qt Core is needed, so a start can read them
+    /// while it connects to the window system.
+    static PacksReadAhead readAhead(std::shared_ptr<const IInputDataParser> reader);
 
     int totalPacks() const { return LevelData::PACK_COUNT; }
     /// In the order that gives each level its position in a fresh record.
@@ -31,6 +48,8 @@ public:
     int activePackId = -1;
 
 private:
+    explicit LevelPacksModel(PackRecords packs);
+
     std::vector<LevelRecord> records;
     std::array<std::size_t, LevelData::PACK_COUNT + 1> packStarts{};
 };
