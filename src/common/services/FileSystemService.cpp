@@ -51,7 +51,8 @@ bool FileSystemService::awaitWrites() {
 void FileSystemService::takeBackFailures() {
     for (const auto& [path, content] : runtime.files().takeFailures()) {
         const Turn handed = lastTurnOfPath.value(path);
-        if (lastTurnOfName.value(handed.name) == handed.turn && !unsaved.contains(handed.name))
+        if (!handed.name.isEmpty() && lastTurnOfName.value(handed.name) == handed.turn &&
+            !unsaved.contains(handed.name))
             unsaved.insert(handed.name, QString::fromUtf8(*content));
     }
 }

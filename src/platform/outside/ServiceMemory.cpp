@@ -33,12 +33,17 @@ void ServiceMemory::store(const QJsonObject& changes) {
     isSaved = save();
 }
 
-/// What the game saved before lands first: a reward is saved there before its debt is paid off here.
+/// What the game saved before lands first: a reward is saved there before its debt is paid off here. The
+/// new file is written while the game's is, so that only a rename comes between the two.
 bool ServiceMemory::save() {
-    awaitFileWriter();
     if (isDamagedFileInPlace)
         isDamagedFileInPlace = !setAside(path);
-    return !isDamagedFileInPlace && replaceFile(path, QJsonDocument(values).toJson(QJsonDocument::Compact));
+    if (isDamagedFileInPlace)
+        return false;
+    std::optional<Replacement> replacement =
+        Replacement::prepare(path, QJsonDocument(values).toJson(QJsonDocument::Compact));
+    awaitFileWriter();
+    return replacement && replacement->commit();
 }
 
 } // namespace tavik

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <QScopeGuard>
@@ -138,7 +139,7 @@ StoredFile readStoredFile(const QString& path) {
     return {State::Read, content};
 }
 
-bool replaceFile(const QString& path, const QByteArray& content) {
+std::optional<Replacement> Replacement::prepare(const QString& path, const QByteArray& content) {
     const QFileInfo info(path);
     info.dir().mkpath(".");
     FileCalls& calls = FileCalls::current();
@@ -149,19 +150,34 @@ bool replaceFile(const QString& path, const QByteArray& content) {
         temporaryName = finalName + '.' + randomSuffix().toLatin1();
         descriptor = calls.open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST)
-            return false;
+            return std::nullopt;
     }
     if (descriptor < 0)
-        return false;
+        return std::nullopt;
     const bool isWhole = writeAll(calls, descriptor, content) && calls.sync(descriptor) == 0;
     // A network file system may report a failed write only here.
     const bool isClosed = calls.close(descriptor) == 0;
-    // A rename replaces the name, even where the file itself may not be written, and even a link.
-    if (!isWhole || !isClosed || calls.rename(temporaryName.constData(), finalName.constData()) != 0) {
+    if (!isWhole || !isClosed) {
         calls.unlink(temporaryName.constData());
+        return std::nullopt;
+    }
+    return Replacement(info.absoluteFilePath(), {}, temporaryName);
+}
+
+Replacement::~Replacement() {
+    if (!temporaryName.isEmpty())
+        FileCalls::current().unlink(temporaryName.constData());
+}
+
+bool Replacement::commit() {
+    FileCalls& calls = FileCalls::current();
+    const QByteArray temporary = std::exchange(temporaryName, {});
+    // A rename replaces the name, even where the file itself may not be written, and even a link.
+    if (calls.rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        calls.unlink(temporary.constData());
         return false;
     }
-    return syncDirectory(calls, info.absolutePath());
+    return syncDirectory(calls, QFileInfo(path).absolutePath());
 }
 
 int FileCalls::open(const char* path, int flags, int mode) {
@@ -227,7 +243,14 @@ StoredFile readStoredFile(const QString& path) {
     return {State::Read, content};
 }
 
-bool replaceFile(const QString& path, const QByteArray& content) {
+/// Here the whole replacement waits for the commit.
+std::optional<Replacement> Replacement::prepare(const QString& path, const QByteArray& content) {
+    return Replacement(path, content, {});
+}
+
+Replacement::~Replacement() = default;
+
+bool Replacement::commit() {
     QFileInfo(path).dir().mkpath(".");
     QSaveFile file(path);
     // commit() overlooks a short write and would put the stump in place of the good file.
@@ -236,6 +259,19 @@ bool replaceFile(const QString& path, const QByteArray& content) {
 }
 
 #endif
+
+Replacement::Replacement(QString path, QByteArray content, QByteArray temporaryName)
+    : path(std::move(path)), content(std::move(content)), temporaryName(std::move(temporaryName)) {}
+
+Replacement::Replacement(Replacement&& other) noexcept
+    : path(std::move(other.path)),
+      content(std::move(other.content)),
+      temporaryName(std::exchange(other.temporaryName, {})) {}
+
+bool replaceFile(const QString& path, const QByteArray& content) {
+    std::optional<Replacement> replacement = Replacement::prepare(path, content);
+    return replacement && replacement->commit();
+}
 
 void removeLeftovers(const QString& path) {
     const QFileInfo info(path);

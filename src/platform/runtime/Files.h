@@ -37,6 +37,28 @@ StoredFile readStoredFile(const QString& path);
 /// new one. A symbolic link is replaced, not written through. Missing directories are created.
 bool replaceFile(const QString& path, const QByteArray& content);
 
+/// replaceFile in two steps: the new content is first written beside the file and synced, which takes the
+/// time, and then put in its place, which takes next to none.
+class Replacement {
+public:
+    /// Nothing when the new content could not be written.
+    static std::optional<Replacement> prepare(const QString& path, const QByteArray& content);
+    Replacement(Replacement&& other) noexcept;
+    Replacement& operator=(Replacement&&) = delete;
+    /// One that was never committed leaves nothing behind.
+    ~Replacement();
+
+    /// Says, as replaceFile does, whether the new content is in place.
+    bool commit();
+
+private:
+    Replacement(QString path, QByteArray content, QByteArray temporaryName);
+
+    QString path;
+    QByteArray content;
+    QByteArray temporaryName;
+};
+
 /// Removes what replacing the file left behind when the run ended in the middle of it.
 void removeLeftovers(const QString& path);
 
