@@ -51,8 +51,10 @@ bool FileSystemService::awaitWrites() {
 void FileSystemService::takeBackFailures() {
     for (const auto& [path, content] : runtime.files().takeFailures()) {
         const Turn handed = lastTurnOfPath.value(path);
-        if (!handed.name.isEmpty() && lastTurnOfName.value(handed.name) == handed.turn &&
-            !unsaved.contains(handed.name))
+        if (handed.name.isEmpty() || lastTurnOfName.value(handed.name) != handed.turn)
+            continue;
+        unconfirmed.remove(handed.name);
+        if (!unsaved.contains(handed.name))
             unsaved.insert(handed.name, QString::fromUtf8(*content));
     }
 }
@@ -67,16 +69,31 @@ void FileSystemService::setAside(const QString& name) {
 
 void FileSystemService::writeUnsaved() {
     takeBackFailures();
-    // A reserved name under which a file has turned up means that the storage came back.
     const auto isReserved = [this](const QString& name) { return reserved.contains(name); };
-    if (std::ranges::any_of(unsaved.keys(), isReserved)) {
-        runtime.files().await();
-        if (std::ranges::any_of(unsaved.keys(), [&](const QString& name) {
-                return isReserved(name) && readStoredFile(pathOf(name)).state != StoredFile::State::Missing;
-            }))
-            keepApart();
-    }
+    if (std::ranges::any_of(unsaved.keys(), isReserved))
+        confirmReservedNames();
     unsaved.removeIf([this](const auto& file) { return write(file.key(), file.value()); });
+}
+
+/// A reserved name is this run's once a write under it has reached the disk; a file that has turned up under
+/// one otherwise means that the storage came back.
+void FileSystemService::confirmReservedNames() {
+    if (!unconfirmed.isEmpty()) {
+        runtime.files().await();
+        takeBackFailures();
+        for (const QString& name : std::exchange(unconfirmed, {}))
+            reserved.remove(name);
+    }
+    const auto hasTurnedUp = [this](const QString& name) {
+        if (!reserved.contains(name))
+            return false;
+        const QString path = pathOf(name);
+        if (runtime.files().pending(path))
+            runtime.files().await();
+        return readStoredFile(path).state != StoredFile::State::Missing;
+    };
+    if (std::ranges::any_of(unsaved.keys(), hasTurnedUp))
+        keepApart();
 }
 
 bool FileSystemService::write(const QString& name, const QString& text) {
@@ -86,16 +103,11 @@ bool FileSystemService::write(const QString& name, const QString& text) {
             return false;
     }
     lastTurnOfName.insert(name, ++turns);
-    if (!reserved.contains(name)) {
-        const QString path = pathOf(name);
-        lastTurnOfPath.insert(path, {name, turns});
-        runtime.files().replace(path, text.toUtf8());
-        return true;
-    }
-    // Until a file under a reserved name is known to be this run's, each write waits for the disk.
-    if (!replaceFile(pathOf(name), text.toUtf8()))
-        return false;
-    reserved.remove(name);
+    const QString path = pathOf(name);
+    lastTurnOfPath.insert(path, {name, turns});
+    runtime.files().replace(path, text.toUtf8());
+    if (reserved.contains(name))
+        unconfirmed.insert(name);
     return true;
 }
 

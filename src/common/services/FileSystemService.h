@@ -43,6 +43,7 @@ public:
 
 private:
     void writeUnsaved();
+    void confirmReservedNames();
     bool write(const QString& name, const QString& text);
     void keepApart();
     QString pathOf(const QString& name);
@@ -52,6 +53,8 @@ private:
     Runtime& runtime = inject<Runtime>();
     QMap<QString, QString> unsaved;
     QSet<QString> reserved;
+    /// Reserved names with a write handed to the writer that may not have reached the disk yet.
+    QSet<QString> unconfirmed;
     QSet<QString> notToSaveOver;
     QSet<QString> used;
     QSet<QString> tidied;
