@@ -15,6 +15,8 @@ namespace tavik {
 /// A busy pool leaves more of the work to this thread, which never waits for a thread to come free.
 template <class Work>
 void shareAmongThreads(int count, int threads, const Work& work) {
+    if (count <= 0)
+        return;
     std::atomic<int> next = 0;
     const auto takeTurns = [&] {
         for (int index; (index = next++) < count;)
