@@ -3,6 +3,7 @@
 #include "common/view/art/Painting.h"
 #include "common/view/art/Palette.h"
 
+#include <QImageReader>
 #include <QtMath>
 
 #include <algorithm>
@@ -66,10 +67,23 @@ QImage rippled(const QImage& cloth) {
     return result;
 }
 
+/// Without the format's probing, only the built-in reader is asked.
+struct PngReader : QImageReader {
+    explicit PngReader(const QString& file) : QImageReader(file, "png") { setAutoDetectImageFormat(false); }
+};
+
 } // namespace
 
+QImage pngImage(const QString& file) {
+    return PngReader(file).read();
+}
+
+QSize pngSize(const QString& file) {
+    return PngReader(file).size();
+}
+
 QImage decorativeFlag(const char* countryCode) {
-    return QImage(QString(":/flags/%1.png").arg(countryCode));
+    return pngImage(QString(":/flags/%1.png").arg(countryCode));
 }
 
 QRect flagBounds(QSize proportions, const QRectF& room) {

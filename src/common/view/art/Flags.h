@@ -6,6 +6,13 @@ class QPainter;
 
 namespace tavik::art {
 
+/// Reads one of the game's own PNG files. The image plugins are not asked: each would be loaded to say
+/// that it cannot read a PNG.
+QImage pngImage(const QString& file);
+
+/// The proportions of one of the game's own PNG files, read from its header.
+QSize pngSize(const QString& file);
+
 /// One of the flags listed in assets/art/flags.txt, which the interface itself shows.
 QImage decorativeFlag(const char* countryCode);
 

@@ -5,8 +5,6 @@
 #include "common/view/art/Motifs.h"
 #include "common/view/art/Palette.h"
 
-#include <QImageReader>
-
 #include <array>
 #include <memory>
 
@@ -43,13 +41,13 @@ Drawing flag(QString smallFile, QString largeFile) {
     // Reading the size opens the file, and the layout asks for it often: it is read once, when first asked.
     const auto smallSize = [smallFile, known = std::make_shared<QSize>()] {
         if (known->isEmpty())
-            *known = QImageReader(smallFile).size();
+            *known = pngSize(smallFile);
         return *known;
     };
     const auto paint = [=, largeFile = std::move(largeFile)](QPainter& painter, QSizeF size) {
         const QSize small = smallSize();
         const QRect bounds = flagBounds(small, {{}, size});
-        drawFlag(painter, QImage(bounds.width() > small.width() ? largeFile : smallFile), bounds);
+        drawFlag(painter, pngImage(bounds.width() > small.width() ? largeFile : smallFile), bounds);
     };
     const auto content = [=](QSizeF size) -> QRectF { return flagBounds(smallSize(), {{}, size}); };
     return {paint, content};
