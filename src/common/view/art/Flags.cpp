@@ -103,19 +103,24 @@ void drawFlag(QPainter& painter, const QImage& picture, const QRect& bounds) {
     painter.drawImage(field.topLeft(), scaled);
 }
 
-void drawFlyingFlag(QPainter& painter, const QImage& picture, qreal height) {
-    const qreal pixels = height * std::sqrt(painter.transform().determinant());
-    const QSize size = picture.size() * (pixels / std::max(1, picture.height()));
+FlyingFlag flyingFlag(const QImage& picture, qreal pixelsHigh) {
+    const QSize size = picture.size() * (pixelsHigh / std::max(1, picture.height()));
     if (size.isEmpty())
-        return;
+        return {};
     QImage cloth = blankImage(size);
     {
         QPainter clothPainter(&cloth);
         drawFlag(clothPainter, picture, cloth.rect());
     }
-    const LocalFrame frame(painter, {0, -RIPPLE * height}, height / size.height());
+    return {rippled(cloth), static_cast<qreal>(size.height())};
+}
+
+void drawFlyingFlag(QPainter& painter, const FlyingFlag& flag, qreal height) {
+    if (flag.cloth.isNull())
+        return;
+    const LocalFrame frame(painter, {0, -RIPPLE * height}, height / flag.pixelsHigh);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPointF(), rippled(cloth));
+    painter.drawImage(QPointF(), flag.cloth);
 }
 
 } // namespace tavik::art

@@ -22,7 +22,16 @@ QRect flagBounds(QSize proportions, const QRectF& room);
 /// Draws a flag inside a hairline that follows its outline, so that white fields show.
 void drawFlag(QPainter& painter, const QImage& picture, const QRect& bounds);
 
-/// Draws a flag rippling in the wind, with the top of its hoist at the origin.
-void drawFlyingFlag(QPainter& painter, const QImage& picture, qreal height);
+/// A flag rippling in the wind, shaped for one height on the canvas.
+struct FlyingFlag {
+    QImage cloth;
+    qreal pixelsHigh = 0;
+};
+
+/// Shapes a flag to fly a number of pixels high. Any thread may ask.
+FlyingFlag flyingFlag(const QImage& picture, qreal pixelsHigh);
+
+/// Draws a flying flag the given height, with the top of its hoist at the origin.
+void drawFlyingFlag(QPainter& painter, const FlyingFlag& flag, qreal height);
 
 } // namespace tavik::art

@@ -4,9 +4,11 @@
 #include "common/view/art/Globe.h"
 #include "common/view/art/Painting.h"
 #include "common/view/art/Palette.h"
+#include "platform/runtime/Shared.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tavik::art {
 
@@ -73,22 +75,48 @@ void drawCloud(QPainter& painter, QPointF base, qreal width) {
     fillDisc(painter, {0.17, -0.24}, 0.16, color);
 }
 
-/// A pole of unit height that stands on the origin.
-void drawFlagpole(QPainter& painter, const char* countryCode) {
+/// Poles a given height on the rim of the globe, each with a flag. The cloths fly to the right, so the
+/// poles stand left of centre.
+void drawFlagpoles(QPainter& painter, QPointF centre, qreal pole) {
+    constexpr std::array COUNTRIES{"br", "jp", "za", "se", "gr"};
+    constexpr int POLES = COUNTRIES.size();
     constexpr QRectF REACH{-0.1, -1.1, 1.6, 1.3}; // With room for a flag three times as long as high.
-    if (!reachesCanvas(painter, REACH))
-        return;
-    {
-        const LocalFrame hoist(painter, {0, -0.92}, 1);
-        drawFlyingFlag(painter, decorativeFlag(countryCode), 0.44);
-    }
-    fillRounded(painter, {-0.02, -0.97, 0.04, 1.05}, 0.02, SLATE);
-    fillDisc(painter, {0, -0.97}, 0.042, AMBER);
+    constexpr QPointF HOIST{0, -0.92};
+    constexpr qreal FLAG_HEIGHT = 0.44;
+
+    // In the frame of each pole that the canvas shows, where the pole has unit height and stands on the
+    // origin.
+    const auto atEachPole = [&](const auto& visit) {
+        for (int index = 0; index < POLES; ++index) {
+            const qreal degrees = -31.5 + 13.5 * index;
+            const LocalFrame frame(painter, centre + polar(GLOBE_RADIUS, degrees), pole, degrees);
+            if (reachesCanvas(painter, REACH))
+                visit(index);
+        }
+    };
+    // Reading and rippling the flags costs more than all else here, so they are shaped side by side.
+    std::array<qreal, POLES> pixelsHigh{};
+    atEachPole([&](int index) {
+        const LocalFrame hoist(painter, HOIST, 1);
+        pixelsHigh[index] = FLAG_HEIGHT * std::sqrt(painter.transform().determinant());
+    });
+    std::array<FlyingFlag, POLES> flags;
+    shareAmongThreads(POLES, POLES, [&](int index) {
+        if (pixelsHigh[index] > 0)
+            flags[index] = flyingFlag(decorativeFlag(COUNTRIES[index]), pixelsHigh[index]);
+    });
+    atEachPole([&](int index) {
+        {
+            const LocalFrame hoist(painter, HOIST, 1);
+            drawFlyingFlag(painter, flags[index], FLAG_HEIGHT);
+        }
+        fillRounded(painter, {-0.02, -0.97, 0.04, 1.05}, 0.02, SLATE);
+        fillDisc(painter, {0, -0.97}, 0.042, AMBER);
+    });
 }
 
 /// Fits the globe and its flags between two levels: the less room, the less of the globe rises into it.
 void drawWorld(QPainter& painter, qreal top, qreal bottom) {
-    constexpr std::array COUNTRIES{"br", "jp", "za", "se", "gr"};
     const qreal room = bottom - top;
     const qreal pole = std::min(0.07 + 0.22 * room, 0.21);
     const qreal horizon = top + 0.2 * room - 0.04 + pole;
@@ -98,12 +126,7 @@ void drawWorld(QPainter& painter, qreal top, qreal bottom) {
     drawCloud(painter, {0.9, horizon - 0.8 * pole}, 0.66 * pole);
     fillDisc(painter, centre, GLOBE_RADIUS + 0.06, lightened(BLUE, 0.94f));
     fillDisc(painter, centre, GLOBE_RADIUS + 0.028, lightened(BLUE, 0.85f));
-    // The cloths fly to the right, so the poles stand left of centre.
-    for (qreal degrees = -31.5; const char* country : COUNTRIES) {
-        const LocalFrame frame(painter, centre + polar(GLOBE_RADIUS, degrees), pole, degrees);
-        drawFlagpole(painter, country);
-        degrees += 13.5;
-    }
+    drawFlagpoles(painter, centre, pole);
     drawGlobe(painter, centre, GLOBE_RADIUS);
 }
 
