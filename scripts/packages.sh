@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 # Debian packages. "command:package" is satisfied by that command, wherever it came from.
 build_packages=(
     c++:g++ cmake:cmake ninja:ninja-build node:nodejs npm:npm
-    libgl-dev qt6-base-dev qt6-l10n-tools qt6-multimedia-dev qt6-qpa-plugins qt6-svg-dev
+    libfontconfig-dev libgl-dev qt6-base-dev qt6-l10n-tools qt6-multimedia-dev qt6-qpa-plugins qt6-svg-dev
 )
 display_packages=(Xvfb:xvfb xauth:xauth xdotool:xdotool)
 

@@ -1,6 +1,7 @@
 #include "Tavik.h"
 #include "platform/runtime/StorageLock.h"
 #include "platform/runtime/SystemRuntime.h"
+#include "platform/ui/rendering/Typefaces.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[]) {
     // While the application connects to the window system.
     tavik::PacksReadAhead levels = tavik::Tavik::readLevelsAhead();
+    tavik::Typefaces::readSystemFontsAhead();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Vendral");
     QApplication::setApplicationName("Tavik Quiz");

@@ -9,7 +9,18 @@
 #include <memory>
 #include <set>
 
+#ifdef TAVIK_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace tavik {
+
+namespace {
+
+/// Registering a font starts the font system, which would read the configuration itself.
+std::shared_future<void> systemFonts;
+
+} // namespace
 
 Typefaces::~Typefaces() {
     if (ahead.valid())
@@ -25,6 +36,8 @@ Typefaces::Typefaces(std::span<const Face> faces) {
         unloaded.insert(file);
     }
     auto task = std::make_shared<std::packaged_task<NamesOfFiles()>>([unloaded = std::move(unloaded)] {
+        if (systemFonts.valid())
+            systemFonts.wait();
         NamesOfFiles names;
         for (const QString& file : unloaded)
             names.emplace(file, registered(file));
@@ -32,6 +45,12 @@ Typefaces::Typefaces(std::span<const Face> faces) {
     });
     ahead = task->get_future();
     QThreadPool::globalInstance()->start([task] { (*task)(); });
+}
+
+void Typefaces::readSystemFontsAhead() {
+#ifdef TAVIK_FONTCONFIG
+    systemFonts = std::async(std::launch::async, [] { FcInit(); }).share();
+#endif
 }
 
 QFont Typefaces::font(std::string_view family, FontWeight weight) {

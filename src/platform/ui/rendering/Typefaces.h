@@ -28,6 +28,11 @@ public:
     explicit Typefaces(std::span<const Face> faces);
     ~Typefaces();
 
+    /// Has the system's font configuration read on a thread of its own, for the font system to start from.
+    /// Reading it takes about as long as connecting to the window system, so call this before the
+    /// application object. Where Qt's fonts do not come from that configuration, this does nothing.
+    static void readSystemFontsAhead();
+
     /// An unhinted font, fit for scaling. A family without the given weight answers with the one it has.
     /// Any thread may ask.
     static QFont font(std::string_view family, FontWeight weight = FontWeight::Normal);
