@@ -35,7 +35,8 @@ tavik_layer(tavik_base FILES platform/bus/* platform/runtime/* ${outside_interfa
 tavik_layer(tavik_system FILES ${system_runtime} LINK tavik_base Qt6::Gui)
 tavik_layer(tavik_sound MODULE FILES platform/sound/* LINK tavik_base Qt6::Multimedia)
 tavik_layer(tavik_ui FILES platform/ui/* LINK tavik_base Qt6::Widgets)
-tavik_layer(tavik_outside FILES platform/outside/* WITHOUT ${outside_interfaces} LINK tavik_ui Qt6::Network)
+tavik_layer(tavik_network MODULE FILES platform/network/* LINK tavik_base Qt6::Network)
+tavik_layer(tavik_outside FILES platform/outside/* WITHOUT ${outside_interfaces} LINK tavik_ui)
 
 tavik_layer(tavik_rules
     FILES LevelData.* ImageData.* vos/* common/controller/* common/events/* common/interfaces/* common/model/*

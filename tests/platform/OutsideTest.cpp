@@ -1,4 +1,4 @@
-#include "platform/outside/HttpReachability.h"
+#include "platform/outside/ModuleReachability.h"
 #include "platform/outside/SilentAnalytics.h"
 
 #include <QElapsedTimer>
@@ -37,7 +37,7 @@ public:
     int visits = 0;
 };
 
-std::vector<bool> answersOf(HttpReachability& probe, const QUrl& address) {
+std::vector<bool> answersOf(ModuleReachability& probe, const QUrl& address) {
     std::vector<bool> answers;
     probe.check(address, [&](bool reachable) { answers.push_back(reachable); });
     EXPECT_TRUE(answers.empty()) << "the answer comes from the event loop";
@@ -46,26 +46,26 @@ std::vector<bool> answersOf(HttpReachability& probe, const QUrl& address) {
     return answers;
 }
 
-TEST(HttpReachability, TakesSuccessAndRedirectionAsAnAnswer) {
-    HttpReachability probe(20s);
+TEST(ModuleReachability, TakesSuccessAndRedirectionAsAnAnswer) {
+    ModuleReachability probe(20s);
     for (const auto& [status, reachable] :
          {std::pair{200, true}, {204, true}, {302, true}, {404, false}, {503, false}})
         EXPECT_EQ(answersOf(probe, LoopbackServer(status).address), std::vector{reachable}) << status;
 }
 
-TEST(HttpReachability, SaysNoWhenRefusedOrKeptWaiting) {
-    HttpReachability probe(300ms);
+TEST(ModuleReachability, SaysNoWhenRefusedOrKeptWaiting) {
+    ModuleReachability probe(300ms);
     LoopbackServer server(std::nullopt);
     EXPECT_EQ(answersOf(probe, server.address), std::vector{false});
     server.close();
     EXPECT_EQ(answersOf(probe, server.address), std::vector{false});
 }
 
-TEST(HttpReachability, AHangingRequestHoldsUpNeitherAnotherNorTheExit) {
+TEST(ModuleReachability, AHangingRequestHoldsUpNeitherAnotherNorTheExit) {
     const LoopbackServer hanging(std::nullopt);
     QElapsedTimer exit;
     {
-        HttpReachability probe(120s);
+        ModuleReachability probe(120s);
         probe.check(hanging.address, [](bool) { FAIL() << "answered after the end"; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return hanging.visits > 0; }, 30'000));
         EXPECT_EQ(answersOf(probe, LoopbackServer(200).address), std::vector{true});

@@ -40,4 +40,9 @@ TEST(SystemRuntime, LoadsTheSoundSystemWithTheFirstSound) {
     EXPECT_EQ(probe("sound", QProcessEnvironment::systemEnvironment()), "not loaded, loaded");
 }
 
+// So would the network system, which comes with the first check.
+TEST(ModuleReachability, LoadsTheNetworkSystemWithTheFirstCheck) {
+    EXPECT_EQ(probe("network", QProcessEnvironment::systemEnvironment()), "not loaded, loaded");
+}
+
 } // namespace tavik

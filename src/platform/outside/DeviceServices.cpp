@@ -4,7 +4,7 @@
 #include "platform/outside/DailyOfferwall.h"
 #include "platform/outside/DeviceLeaderboard.h"
 #include "platform/outside/DeviceRatePrompt.h"
-#include "platform/outside/HttpReachability.h"
+#include "platform/outside/ModuleReachability.h"
 #include "platform/outside/SilentAnalytics.h"
 
 namespace tavik {
@@ -15,7 +15,7 @@ OutsideServices makeDeviceServices(Runtime& runtime, Stage& stage, ServiceScreen
         runtime, stage, screens,
         std::make_shared<ServiceMemory>(runtime.storageDirectory().filePath(settings.memoryFile))};
     return {
-        .reachability = std::make_unique<HttpReachability>(),
+        .reachability = std::make_unique<ModuleReachability>(),
         .googleGames = std::make_unique<DeviceLeaderboard>(device),
         .gameCenter = std::make_unique<DeviceLeaderboard>(device),
         .social = std::make_unique<BrowserSocial>(device),

@@ -29,6 +29,11 @@ public:
     virtual void check(const QUrl& address, std::function<void(bool reachable)> onAnswer) = 0;
 };
 
+/// The name under which the network module exports a function that makes a check over HTTP, with a time
+/// limit in milliseconds, of this type.
+inline constexpr auto MAKE_REACHABILITY = "tavikMakeReachability";
+using MakeReachability = Reachability* (*)(qint64 timeLimitMilliseconds);
+
 /// A leaderboard provider. Apart from isSupported(), nothing is called before create().
 class GameService : public OutsideService {
 public:

@@ -1,10 +1,11 @@
 #include "platform/runtime/SystemRuntime.h"
 
+#include "platform/runtime/Modules.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLibrary>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -13,15 +14,9 @@ namespace tavik {
 
 namespace {
 
-/// Beside the executable in a build, and in the application's own library folder once installed. A
-/// module once loaded stays for the rest of the run.
 std::unique_ptr<SoundPlayer> loadSoundPlayer() {
-    const QDir executables(QCoreApplication::applicationDirPath());
-    for (const QString& folder : {executables.path(), executables.filePath(TAVIK_MODULE_DIR)}) {
-        QLibrary module(QDir(folder).filePath("tavik_sound"));
-        if (const auto make = reinterpret_cast<MakeSoundPlayer>(module.resolve(MAKE_SOUND_PLAYER)))
-            return std::unique_ptr<SoundPlayer>(make());
-    }
+    if (const auto make = reinterpret_cast<MakeSoundPlayer>(findInModule("tavik_sound", MAKE_SOUND_PLAYER)))
+        return std::unique_ptr<SoundPlayer>(make());
     qWarning("The sound module is missing, so the game plays no sound.");
     return nullptr;
 }

@@ -1,4 +1,4 @@
-#include "platform/outside/HttpReachability.h"
+#include "platform/network/HttpReachability.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -70,3 +70,7 @@ void HttpReachability::check(const QUrl& address, std::function<void(bool)> onAn
 }
 
 } // namespace tavik
+
+extern "C" Q_DECL_EXPORT tavik::Reachability* tavikMakeReachability(qint64 timeLimitMilliseconds) {
+    return new tavik::HttpReachability(std::chrono::milliseconds(timeLimitMilliseconds));
+}
