@@ -8,6 +8,7 @@
 #include "common/view/components/screens/LevelPackView.h"
 #include "common/view/constants/Sounds.h"
 #include "common/view/renderers/LevelPacksViewRenderer.h"
+#include "platform/ui/rendering/RenderCache.h"
 
 namespace tavik {
 
@@ -48,6 +49,8 @@ void LevelPacksView::onRemoving() {
 void LevelPacksView::setRows(std::vector<PackSummaryVO> packs) {
     rows = std::move(packs);
     levelPacks.setRows<LevelPacksViewRenderer>(rows);
+    // The packs below the fold are rendered now, so that scrolling to them only copies pixels.
+    RenderCache::getInstance().prepare(levelPacks);
 }
 
 void LevelPacksView::restoreScrollPosition() {
