@@ -386,6 +386,50 @@ TEST_F(StageTest, ALargeDrawingRendersInBandsAsInOnePiece) {
     EXPECT_THAT(levelsApart(banded, whole), testing::Le(2));
 }
 
+// A rendering's rows that hide what lies under them are copied and its empty rows skipped, which must show
+// what blending it whole would, faded or not.
+TEST_F(StageTest, ATranslucentPictureShowsAsIfBlendedWhole) {
+    Board& board = showBoard();
+    const Drawing stripes{.paint =
+                              [](QPainter& painter, QSizeF size) {
+                                  painter.fillRect(QRectF({}, size), Qt::darkGreen);
+                                  for (int x = 0; x < size.width(); x += 6)
+                                      painter.fillRect(QRectF(x, 0, 3, size.height()), Qt::yellow);
+                              },
+                          .opaque = true};
+    const auto paintPanel = [](QPainter& painter, QSizeF size) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x20, 0x40, 0x80));
+        painter.drawRoundedRect(QRectF(0, 30, size.width(), 100), 20, 20);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRectF(70, 80, 1, 1), QColor(0x80, 0, 0, 0x80));
+    };
+    const Drawing panel{paintPanel};
+    const QRectF place(40, 200, 200, 160);
+    board.add<Picture>("stripes", &stripes, stage.area());
+    const QImage under = stage.grab().toImage();
+    ASSERT_EQ(under.size(), QSize(480, 800));
+    QImage rendering(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    rendering.fill(Qt::transparent);
+    {
+        QPainter painter(&rendering);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        paintPanel(painter, place.size());
+    }
+
+    auto& picture = board.add<Picture>("panel", &panel, place);
+    for (const qreal opacity : {1.0, 0.6}) {
+        picture.setOpacity(opacity);
+        QImage expected = under.convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter painter(&expected);
+            painter.setOpacity(opacity);
+            painter.drawImage(place.topLeft(), rendering);
+        }
+        EXPECT_EQ(levelsApart(stage.grab().toImage(), expected), 0) << opacity;
+    }
+}
+
 TEST_F(StageTest, ATimelineKeepsItsScaleAndDelayAndEndsWithItsOwner) {
     Element& box = showBoard().add<Element>("box");
     bool isComplete = false;

@@ -56,7 +56,7 @@ void renderInBands(QImage& image, const RenderCache::Source& source, qreal pixel
     });
 }
 
-QImage renderingOf(const RenderCache::Source& source, QSize pixels, qreal pixelsPerUnit) {
+QImage imageOf(const RenderCache::Source& source, QSize pixels, qreal pixelsPerUnit) {
     QImage image(pixels, source.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (!source.opaque)
         image.fill(Qt::transparent);
@@ -64,7 +64,40 @@ QImage renderingOf(const RenderCache::Source& source, QSize pixels, qreal pixels
     return image;
 }
 
+/// Whether each pixel of a premultiplied row has the given alpha.
+bool isRowOf(const QImage& image, int row, uchar alpha) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    return std::all_of(pixels, pixels + image.width(),
+                       [alpha](QRgb pixel) { return qAlpha(pixel) == alpha; });
+}
+
+/// Draws rows of an image from the given point, blended onto what lies under them.
+void drawRows(QPainter& painter, QPoint topLeft, const QImage& image, int first, int end) {
+    if (first < end)
+        painter.drawImage(topLeft + QPoint(0, first), image, QRect(0, first, image.width(), end - first));
+}
+
 } // namespace
+
+RenderCache::Rendering::Rendering(QImage rendered) : image(std::move(rendered)), endRow(image.height()) {
+    if (!image.hasAlphaChannel()) {
+        endOpaqueRow = endRow;
+        return;
+    }
+    while (firstRow < endRow && isRowOf(image, firstRow, 0))
+        ++firstRow;
+    while (endRow > firstRow && isRowOf(image, endRow - 1, 0))
+        --endRow;
+    // The longest run of opaque rows: a panel's body between its rounded ends, or a flag's field.
+    for (int row = firstRow; row < endRow;) {
+        int end = row;
+        while (end < endRow && isRowOf(image, end, 255))
+            ++end;
+        if (end - row > endOpaqueRow - firstOpaqueRow)
+            std::tie(firstOpaqueRow, endOpaqueRow) = std::pair(row, end);
+        row = end + 1;
+    }
+}
 
 RenderCache::~RenderCache() {
     finishRenderingAhead();
@@ -86,7 +119,8 @@ void RenderCache::draw(QPainter& painter, const QRectF& target, const Source& so
     const QSize pixels = wholePixels(target.size(), pixelsPerUnit);
     if (pixels.isEmpty())
         return;
-    const QImage image = rendering(source, pixels, pixelsPerUnit);
+    const Rendering shown = rendering(source, pixels, pixelsPerUnit);
+    const QImage& image = shown.image;
     if (isPreparing)
         return;
 
@@ -94,7 +128,20 @@ void RenderCache::draw(QPainter& painter, const QRectF& target, const Source& so
     if (qFuzzyCompare(toDevice.m11(), pixelsPerUnit) && qFuzzyCompare(toDevice.m22(), pixelsPerUnit)) {
         const QTransform world = painter.worldTransform();
         painter.setWorldTransform(toDevice.inverted() * world);
-        painter.drawImage(toDevice.map(target.topLeft()).toPoint(), image);
+        const QPoint topLeft = toDevice.map(target.topLeft()).toPoint();
+        // Copying an opaque row gives what blending it would; under a fade or another mode it would not.
+        const bool mayCopy =
+            painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+        if (mayCopy && shown.firstOpaqueRow < shown.endOpaqueRow) {
+            drawRows(painter, topLeft, image, shown.firstRow, shown.firstOpaqueRow);
+            const int rows = shown.endOpaqueRow - shown.firstOpaqueRow;
+            const QImage opaque(image.constScanLine(shown.firstOpaqueRow), image.width(), rows,
+                                image.bytesPerLine(), QImage::Format_RGB32);
+            painter.drawImage(topLeft + QPoint(0, shown.firstOpaqueRow), opaque);
+            drawRows(painter, topLeft, image, shown.endOpaqueRow, shown.endRow);
+        } else {
+            drawRows(painter, topLeft, image, shown.firstRow, shown.endRow);
+        }
         painter.setWorldTransform(world);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -124,30 +171,30 @@ void RenderCache::renderAhead(Source source, QSizeF size) {
     const Key key{source.owner, source.text, pixels};
     if (pixels.isEmpty() || images.contains(key) || renderingsAhead.contains(key))
         return;
-    auto task =
-        std::make_shared<std::packaged_task<QImage()>>([source = std::move(source), pixels, pixelsPerUnit] {
-            return renderingOf(source, pixels, pixelsPerUnit);
+    auto task = std::make_shared<std::packaged_task<Rendering()>>(
+        [source = std::move(source), pixels, pixelsPerUnit] {
+            return Rendering(imageOf(source, pixels, pixelsPerUnit));
         });
     renderingsAhead.insert(key, task->get_future().share());
     QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
-QImage RenderCache::rendering(const Source& source, QSize pixels, qreal pixelsPerUnit) {
+RenderCache::Rendering RenderCache::rendering(const Source& source, QSize pixels, qreal pixelsPerUnit) {
     const Key key{source.owner, source.text, pixels};
-    if (const QImage* cached = images.object(key))
+    if (const Rendering* cached = images.object(key))
         return *cached;
 
     const auto ahead = renderingsAhead.constFind(key);
-    const QImage image =
-        ahead != renderingsAhead.cend() ? ahead->get() : renderingOf(source, pixels, pixelsPerUnit);
+    const Rendering rendered =
+        ahead != renderingsAhead.cend() ? ahead->get() : Rendering(imageOf(source, pixels, pixelsPerUnit));
     renderingsAhead.remove(key);
-    images.insert(key, new QImage(image), qsizetype{pixels.width()} * pixels.height());
-    return image;
+    images.insert(key, new Rendering(rendered), qsizetype{pixels.width()} * pixels.height());
+    return rendered;
 }
 
 /// A rendering still under way uses the pool's threads and the fonts.
 void RenderCache::finishRenderingAhead() {
-    for (const std::shared_future<QImage>& rendering : std::as_const(renderingsAhead))
+    for (const std::shared_future<Rendering>& rendering : std::as_const(renderingsAhead))
         rendering.wait();
     renderingsAhead.clear();
 }

@@ -57,11 +57,23 @@ private:
         }
     };
 
-    QImage rendering(const Source& source, QSize pixels, qreal pixelsPerUnit);
+    /// A rendering, and the rows of it that need no blending: rows that show nothing are left out, and
+    /// rows in which every pixel hides what lies under it are copied.
+    struct Rendering {
+        explicit Rendering(QImage image);
+
+        QImage image;
+        int firstRow = 0;
+        int endRow = 0;
+        int firstOpaqueRow = 0;
+        int endOpaqueRow = 0;
+    };
+
+    Rendering rendering(const Source& source, QSize pixels, qreal pixelsPerUnit);
     void finishRenderingAhead();
 
-    QCache<Key, QImage> images;
-    QHash<Key, std::shared_future<QImage>> renderingsAhead;
+    QCache<Key, Rendering> images;
+    QHash<Key, std::shared_future<Rendering>> renderingsAhead;
     qreal stageZoom = 1;
     qreal devicePixelRatio = 1;
     bool isPreparing = false;
