@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace tavik::art {
 
@@ -96,14 +97,17 @@ void drawFlagpoles(QPainter& painter, QPointF centre, qreal pole) {
     };
     // Reading and rippling the flags costs more than all else here, so they are shaped side by side.
     std::array<qreal, POLES> pixelsHigh{};
+    std::vector<int> shown;
     atEachPole([&](int index) {
         const LocalFrame hoist(painter, HOIST, 1);
         pixelsHigh[index] = FLAG_HEIGHT * std::sqrt(painter.transform().determinant());
+        shown.push_back(index);
     });
     std::array<FlyingFlag, POLES> flags;
-    shareAmongThreads(POLES, POLES, [&](int index) {
-        if (pixelsHigh[index] > 0)
-            flags[index] = flyingFlag(decorativeFlag(COUNTRIES[index]), pixelsHigh[index]);
+    const int count = static_cast<int>(shown.size());
+    shareAmongThreads(count, count, [&](int nth) {
+        const int index = shown[nth];
+        flags[index] = flyingFlag(decorativeFlag(COUNTRIES[index]), pixelsHigh[index]);
     });
     atEachPole([&](int index) {
         {
