@@ -192,6 +192,9 @@ void Stage::resizeEvent(QResizeEvent* event) {
 
 /// The frame is on the screen once the paint event's caller has flushed it.
 void Stage::paintEvent(QPaintEvent* event) {
+    // The first frame may come before the pictures rendered ahead for it.
+    if (!hasShownAFrame)
+        renderCache.prepareMeanwhile(root);
     QGraphicsView::paintEvent(event);
     if (!std::exchange(hasShownAFrame, true))
         QTimer::singleShot(0, this, &Stage::firstFrameShown);

@@ -119,6 +119,8 @@ void RenderCache::draw(QPainter& painter, const QRectF& target, const Source& so
     const QSize pixels = wholePixels(target.size(), pixelsPerUnit);
     if (pixels.isEmpty())
         return;
+    if (isPreparing && skipsRenderingsAhead && isRenderingAhead({source.owner, source.text, pixels}))
+        return;
     const Rendering shown = rendering(source, pixels, pixelsPerUnit);
     const QImage& image = shown.image;
     if (isPreparing)
@@ -162,6 +164,17 @@ void RenderCache::prepare(QGraphicsItem& root) {
             self(self, *child);
     };
     paintAll(paintAll, root);
+}
+
+void RenderCache::prepareMeanwhile(QGraphicsItem& root) {
+    const QScopedValueRollback skips(skipsRenderingsAhead, true);
+    prepare(root);
+}
+
+bool RenderCache::isRenderingAhead(const Key& key) const {
+    const auto ahead = renderingsAhead.constFind(key);
+    return ahead != renderingsAhead.cend() &&
+           ahead->wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void RenderCache::renderAhead(Source source, QSizeF size) {

@@ -40,6 +40,10 @@ public:
     /// showing them later only copies pixels.
     void prepare(QGraphicsItem& root);
 
+    /// Renders as `prepare` does all but what is still being rendered ahead, so that waiting for that is
+    /// spent on the rest.
+    void prepareMeanwhile(QGraphicsItem& root);
+
     /// Starts rendering a `concurrent` source at a size in stage units on pooled threads, while this
     /// thread goes on; the first `draw` of it at that size waits for the rendering if it must. The source
     /// must need nothing that the cache may outlive.
@@ -70,6 +74,7 @@ private:
     };
 
     Rendering rendering(const Source& source, QSize pixels, qreal pixelsPerUnit);
+    bool isRenderingAhead(const Key& key) const;
     void finishRenderingAhead();
 
     QCache<Key, Rendering> images;
@@ -77,6 +82,7 @@ private:
     qreal stageZoom = 1;
     qreal devicePixelRatio = 1;
     bool isPreparing = false;
+    bool skipsRenderingsAhead = false;
 };
 
 } // namespace tavik
