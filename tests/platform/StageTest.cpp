@@ -6,6 +6,7 @@
 #include "platform/ui/rendering/RenderCache.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QPainter>
 #include <QStyleHints>
@@ -13,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <future>
 
 namespace tavik {
 
@@ -340,6 +342,38 @@ TEST_F(StageTest, ADrawingRenderedAheadOnAnotherThreadIsOnlyCopiedWhenShown) {
     EXPECT_EQ(stage.grab().toImage().pixelColor(99, 49), Qt::red);
     EXPECT_EQ(paints, 1);
     EXPECT_FALSE(isPaintedHere);
+}
+
+TEST_F(StageTest, TheFirstFrameRendersItsOtherPartsWhileADrawingIsStillRenderedAhead) {
+    Board& board = showBoard();
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const Drawing slow{.paint =
+                           [released](QPainter& painter, QSizeF size) {
+                               released.wait_for(std::chrono::seconds(10));
+                               painter.fillRect(QRectF({}, size), Qt::red);
+                           },
+                       .opaque = true,
+                       .concurrent = true};
+    int bluePaints = 0;
+    const Drawing blue{[&](QPainter& painter, QSizeF size) {
+        ++bluePaints;
+        painter.fillRect(QRectF({}, size), Qt::blue);
+    }};
+    Picture::renderAhead(slow, {100, 50});
+    board.add<Picture>("slow", &slow, QRectF(0, 0, 100, 50));
+    board.add<Picture>("blue", &blue, QRectF(0, 100, 100, 50));
+
+    QElapsedTimer waited;
+    waited.start();
+    RenderCache::getInstance().prepareMeanwhile(stage.navigator());
+    EXPECT_LT(waited.elapsed(), 5'000);
+    EXPECT_EQ(bluePaints, 1);
+    release.set_value();
+    const QImage shown = stage.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(50, 25), Qt::red);
+    EXPECT_EQ(shown.pixelColor(50, 125), Qt::blue);
+    EXPECT_EQ(bluePaints, 1);
 }
 
 /// A turned edge can fall a level or two otherwise in a band, since its rasteriser counts from the band's
