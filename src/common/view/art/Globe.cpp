@@ -74,10 +74,18 @@ QPainterPath coast(std::span<const Place> places) {
 void drawGlobe(QPainter& painter, QPointF centre, qreal radius) {
     const LocalFrame frame(painter, centre, radius);
     fillDisc(painter, {}, 1, BLUE);
+    // Each coast is flattened once, at the canvas's scale, for its shadow and for the land itself. Filled
+    // as curves, it would be flattened again for every fill, and much more finely than a coast needs.
+    const QTransform toCanvas = painter.deviceTransform();
+    const QPointF drop = toCanvas.map(QPointF(0, 0.012)) - toCanvas.map(QPointF());
+    painter.setWorldTransform(toCanvas.inverted() * painter.worldTransform());
+    painter.setPen(Qt::NoPen);
     for (const auto& [places, color] : LANDS) {
-        const QPainterPath shape = coast(places);
-        painter.fillPath(shape.translated(0, 0.012), darkened(BLUE, 0.22f));
-        painter.fillPath(shape, color);
+        const QPolygonF outline = coast(places).toFillPolygon(toCanvas);
+        painter.setBrush(darkened(BLUE, 0.22f));
+        painter.drawPolygon(outline.translated(drop));
+        painter.setBrush(color);
+        painter.drawPolygon(outline);
     }
 }
 
