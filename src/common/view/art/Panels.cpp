@@ -30,8 +30,10 @@ QPainterPath wave(qreal left, qreal swell, qreal right) {
 } // namespace
 
 Drawing wash(QColor color) {
+    const bool isOpaque = color.alpha() == 255;
     return {.paint = [=](QPainter& painter, QSizeF size) { painter.fillRect(QRectF({}, size), color); },
-            .opaque = color.alpha() == 255};
+            .opaque = isOpaque,
+            .flat = isOpaque ? std::optional(color) : std::nullopt};
 }
 
 Drawing fade(QColor top, QColor bottom) {

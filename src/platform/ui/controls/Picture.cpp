@@ -17,6 +17,10 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
     Element::paint(painter, option, widget);
     if (!drawing)
         return;
+    if (drawing->flat) {
+        RenderCache::getInstance().fill(*painter, boundingRect(), *drawing->flat);
+        return;
+    }
     const auto render = [this](QPainter& canvas, QSize pixels, qreal) { drawing->paint(canvas, pixels); };
     RenderCache::getInstance().draw(
         *painter, boundingRect(),
@@ -24,6 +28,8 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
 }
 
 void Picture::renderAhead(const Drawing& drawing, QSizeF size) {
+    if (drawing.flat)
+        return;
     // Only the copy of `paint` goes to the pooled threads.
     const auto render = [paint = drawing.paint](QPainter& canvas, QSize pixels, qreal) {
         paint(canvas, pixels);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QRectF>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -23,6 +25,10 @@ struct Drawing {
     /// `paint` may run on several threads at once, each painting a band of the same canvas, which a
     /// picture as large as the stage is then rendered in.
     bool concurrent = false;
+
+    /// The whole picture is this one opaque colour, which is filled where it shows rather than rendered
+    /// and copied.
+    std::optional<QColor> flat;
 
     QRectF contentRect(QSizeF size) const { return content ? content(size) : QRectF({}, size); }
 };

@@ -71,6 +71,11 @@ bool isRowOf(const QImage& image, int row, uchar alpha) {
                        [alpha](QRgb pixel) { return qAlpha(pixel) == alpha; });
 }
 
+/// Whether a painter maps the stage's units to the device at the cache's scale, unturned and unstretched.
+bool isOnWholePixels(const QTransform& toDevice, qreal pixelsPerUnit) {
+    return qFuzzyCompare(toDevice.m11(), pixelsPerUnit) && qFuzzyCompare(toDevice.m22(), pixelsPerUnit);
+}
+
 /// Draws rows of an image from the given point, blended onto what lies under them.
 void drawRows(QPainter& painter, QPoint topLeft, const QImage& image, int first, int end) {
     if (first < end)
@@ -127,7 +132,7 @@ void RenderCache::draw(QPainter& painter, const QRectF& target, const Source& so
         return;
 
     const QTransform toDevice = painter.deviceTransform();
-    if (qFuzzyCompare(toDevice.m11(), pixelsPerUnit) && qFuzzyCompare(toDevice.m22(), pixelsPerUnit)) {
+    if (isOnWholePixels(toDevice, pixelsPerUnit)) {
         const QTransform world = painter.worldTransform();
         painter.setWorldTransform(toDevice.inverted() * world);
         const QPoint topLeft = toDevice.map(target.topLeft()).toPoint();
@@ -149,6 +154,22 @@ void RenderCache::draw(QPainter& painter, const QRectF& target, const Source& so
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRectF(target.topLeft(), QSizeF(pixels) / pixelsPerUnit), image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+}
+
+void RenderCache::fill(QPainter& painter, const QRectF& target, QColor color) const {
+    const qreal pixelsPerUnit = stageZoom * painter.device()->devicePixelRatio();
+    const QSize pixels = wholePixels(target.size(), pixelsPerUnit);
+    if (pixels.isEmpty() || isPreparing)
+        return;
+    const QTransform toDevice = painter.deviceTransform();
+    if (isOnWholePixels(toDevice, pixelsPerUnit)) {
+        const QTransform world = painter.worldTransform();
+        painter.setWorldTransform(toDevice.inverted() * world);
+        painter.fillRect(QRect(toDevice.map(target.topLeft()).toPoint(), pixels), color);
+        painter.setWorldTransform(world);
+    } else {
+        painter.fillRect(QRectF(target.topLeft(), QSizeF(pixels) / pixelsPerUnit), color);
     }
 }
 

@@ -36,6 +36,9 @@ public:
     /// Lands on whole pixels, unless an animation is scaling the item.
     void draw(QPainter& painter, const QRectF& target, const Source& source);
 
+    /// Fills the pixels that `draw` would cover with one opaque colour.
+    void fill(QPainter& painter, const QRectF& target, QColor color) const;
+
     /// Renders what an item and those under it show, whether they are visible yet or not, so that
     /// showing them later only copies pixels.
     void prepare(QGraphicsItem& root);
