@@ -420,6 +420,29 @@ TEST_F(StageTest, ALargeDrawingRendersInBandsAsInOnePiece) {
     EXPECT_THAT(levelsApart(banded, whole), testing::Le(2));
 }
 
+TEST_F(StageTest, APictureOfOneColourIsFilledOverThePixelsThatARenderingWouldCover) {
+    Board& board = showBoard();
+    stage.resize(700, 1100);
+    player.settle();
+    int paints = 0;
+    const auto paint = [&](QPainter& painter, QSizeF size) {
+        ++paints;
+        painter.fillRect(QRectF({}, size), Qt::darkCyan);
+    };
+    const Drawing rendered{.paint = paint, .opaque = true};
+    const Drawing flat{.paint = paint, .opaque = true, .flat = QColor(Qt::darkCyan)};
+    const auto shown = [&](const Drawing& drawing) {
+        auto& picture = board.add<Picture>("picture", &drawing, QRectF(10.3, 20.6, 133.7, 71.2));
+        const QImage image = stage.grab().toImage();
+        picture.dismiss();
+        return image;
+    };
+    const QImage copied = shown(rendered);
+    ASSERT_EQ(paints, 1);
+    EXPECT_EQ(levelsApart(shown(flat), copied), 0);
+    EXPECT_EQ(paints, 1);
+}
+
 // A rendering's rows that hide what lies under them are copied and its empty rows skipped, which must show
 // what blending it whole would, faded or not.
 TEST_F(StageTest, ATranslucentPictureShowsAsIfBlendedWhole) {
