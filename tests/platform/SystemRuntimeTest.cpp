@@ -1,4 +1,9 @@
+#include "platform/runtime/Modules.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,5 +49,32 @@ TEST(SystemRuntime, LoadsTheSoundSystemWithTheFirstSound) {
 TEST(ModuleReachability, LoadsTheNetworkSystemWithTheFirstCheck) {
     EXPECT_EQ(probe("network", QProcessEnvironment::systemEnvironment()), "not loaded, loaded");
 }
+
+#ifdef Q_OF_ELF
+// The loader would map the missing parts of a module cut short, as by an interrupted copy, and the process
+// would end at the first sound.
+TEST(Modules, AFileCutShortOrOfAnotherKindIsNotLoaded) {
+    QFile module(QFileInfo(TAVIK_RUNTIME_PROBE).dir().filePath("libtavik_sound.so"));
+    ASSERT_TRUE(isWholeModule(module.fileName()));
+    ASSERT_TRUE(module.open(QIODevice::ReadOnly));
+    const QByteArray whole = module.readAll();
+
+    const QTemporaryDir folder;
+    const std::pair<QByteArray, const char*> damaged[] = {
+        {whole.first(whole.size() / 2), "cut in half"},
+        {whole.first(64), "its header alone"},
+        {QByteArray(4096, 'x'), "not a module"},
+        {QByteArray(), "empty"},
+    };
+    for (const auto& [content, what] : damaged) {
+        QFile file(folder.filePath(what));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        EXPECT_FALSE(isWholeModule(file.fileName())) << what;
+    }
+    EXPECT_FALSE(isWholeModule(folder.filePath("missing")));
+}
+#endif
 
 } // namespace tavik
