@@ -443,8 +443,8 @@ TEST_F(StageTest, APictureOfOneColourIsFilledOverThePixelsThatARenderingWouldCov
     EXPECT_EQ(paints, 1);
 }
 
-// A rendering's rows that hide what lies under them are copied and its empty rows skipped, which must show
-// what blending it whole would, faded or not.
+// A rendering's opaque rows are copied and its empty rows skipped, which must show what blending it whole
+// would, at full opacity and in a fade.
 TEST_F(StageTest, ATranslucentPictureShowsAsIfBlendedWhole) {
     Board& board = showBoard();
     const Drawing stripes{.paint =
@@ -455,8 +455,10 @@ TEST_F(StageTest, ATranslucentPictureShowsAsIfBlendedWhole) {
                               },
                           .opaque = true};
     const auto paintPanel = [](QPainter& painter, QSizeF size) {
+        QLinearGradient shades(0, 0, size.width(), 0);
+        shades.setStops({{0, Qt::black}, {0.5, QColor(0x20, 0x90, 0xE0)}, {1, Qt::white}});
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x20, 0x40, 0x80));
+        painter.setBrush(shades);
         painter.drawRoundedRect(QRectF(0, 30, size.width(), 100), 20, 20);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(QRectF(70, 80, 1, 1), QColor(0x80, 0, 0, 0x80));
@@ -475,7 +477,7 @@ TEST_F(StageTest, ATranslucentPictureShowsAsIfBlendedWhole) {
     }
 
     auto& picture = board.add<Picture>("panel", &panel, place);
-    for (const qreal opacity : {1.0, 0.6}) {
+    for (const qreal opacity : {1.0, 0.6, 0.93}) {
         picture.setOpacity(opacity);
         QImage expected = under.convertToFormat(QImage::Format_RGB32);
         {

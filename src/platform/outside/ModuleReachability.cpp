@@ -16,7 +16,7 @@ void ModuleReachability::check(const QUrl& address, std::function<void(bool)> on
                 reinterpret_cast<MakeReachability>(findInModule("tavik_network", MAKE_REACHABILITY)))
             http.reset(make(timeLimit.count()));
         else
-            qWarning("The network module is missing, so no service is reachable.");
+            qWarning("No network module could be loaded, so no service is reachable.");
     }
     if (http)
         http->check(address, std::move(onAnswer));

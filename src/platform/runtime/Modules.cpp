@@ -85,6 +85,9 @@ QFunctionPointer findInModule(const char* module, const char* function) {
         QLibrary library(file);
         if (const QFunctionPointer found = library.resolve(function))
             return found;
+#ifdef Q_OF_ELF
+        qWarning("%s", qPrintable(library.errorString())); // The file is there, so it is broken.
+#endif
     }
     return nullptr;
 }

@@ -17,7 +17,7 @@ namespace {
 std::unique_ptr<SoundPlayer> loadSoundPlayer() {
     if (const auto make = reinterpret_cast<MakeSoundPlayer>(findInModule("tavik_sound", MAKE_SOUND_PLAYER)))
         return std::unique_ptr<SoundPlayer>(make());
-    qWarning("The sound module is missing, so the game plays no sound.");
+    qWarning("No sound module could be loaded, so the game plays no sound.");
     return nullptr;
 }
 

@@ -136,18 +136,21 @@ void RenderCache::draw(QPainter& painter, const QRectF& target, const Source& so
         const QTransform world = painter.worldTransform();
         painter.setWorldTransform(toDevice.inverted() * world);
         const QPoint topLeft = toDevice.map(target.topLeft()).toPoint();
-        // Copying an opaque row gives what blending it would; under a fade or another mode it would not.
-        const bool mayCopy =
-            painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+        // In the usual mode an empty row leaves what lies under it alone, and at full opacity an opaque row
+        // shows the same copied as blended. In a fade, Qt rounds a copy differently by a level.
+        const bool isUsualMode = painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+        const bool mayCopy = isUsualMode && painter.opacity() == 1;
+        const int first = isUsualMode ? shown.firstRow : 0;
+        const int end = isUsualMode ? shown.endRow : image.height();
         if (mayCopy && shown.firstOpaqueRow < shown.endOpaqueRow) {
-            drawRows(painter, topLeft, image, shown.firstRow, shown.firstOpaqueRow);
+            drawRows(painter, topLeft, image, first, shown.firstOpaqueRow);
             const int rows = shown.endOpaqueRow - shown.firstOpaqueRow;
             const QImage opaque(image.constScanLine(shown.firstOpaqueRow), image.width(), rows,
                                 image.bytesPerLine(), QImage::Format_RGB32);
             painter.drawImage(topLeft + QPoint(0, shown.firstOpaqueRow), opaque);
-            drawRows(painter, topLeft, image, shown.endOpaqueRow, shown.endRow);
+            drawRows(painter, topLeft, image, shown.endOpaqueRow, end);
         } else {
-            drawRows(painter, topLeft, image, shown.firstRow, shown.endRow);
+            drawRows(painter, topLeft, image, first, end);
         }
         painter.setWorldTransform(world);
     } else {

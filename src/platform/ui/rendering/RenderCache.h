@@ -64,8 +64,9 @@ private:
         }
     };
 
-    /// A rendering, and the rows of it that need no blending: rows that show nothing are left out, and
-    /// rows in which every pixel hides what lies under it are copied.
+    /// A rendering, and the rows of it that need no blending: the rows at its top and bottom that show
+    /// nothing are left out, and the longest run of rows in which every pixel hides what lies under it is
+    /// copied.
     struct Rendering {
         explicit Rendering(QImage image);
 

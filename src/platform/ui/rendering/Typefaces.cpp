@@ -9,7 +9,9 @@
 #include <memory>
 #include <set>
 
-#ifdef TAVIK_FONTCONFIG
+// Only where Qt itself takes the system's fonts from fontconfig.
+#if defined(TAVIK_FONTCONFIG) && QT_CONFIG(fontconfig)
+#define READS_FONTCONFIG_AHEAD
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -48,7 +50,7 @@ Typefaces::Typefaces(std::span<const Face> faces) {
 }
 
 void Typefaces::readSystemFontsAhead() {
-#ifdef TAVIK_FONTCONFIG
+#ifdef READS_FONTCONFIG_AHEAD
     systemFonts = std::async(std::launch::async, [] { FcInit(); }).share();
 #endif
 }
