@@ -7,18 +7,13 @@ set(TAVIK_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Records a layer in the global properties TAVIK_LAYERS, TAVIK_<name>_FILES, TAVIK_<name>_LINKS and
 # TAVIK_<name>_MODULE: a module is loaded at run time, and no layer links it.
 function(tavik_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "MODULE" "" "FILES;WITHOUT;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "MODULE" "" "FILES;LINK")
     set(rescan)
     if(NOT CMAKE_SCRIPT_MODE_FILE)
         set(rescan CONFIGURE_DEPENDS)
     endif()
     list(TRANSFORM arg_FILES PREPEND ${TAVIK_SOURCE_DIR}/)
-    list(TRANSFORM arg_WITHOUT PREPEND ${TAVIK_SOURCE_DIR}/)
     file(GLOB_RECURSE files ${rescan} RELATIVE ${TAVIK_SOURCE_DIR} ${arg_FILES})
-    if(arg_WITHOUT)
-        file(GLOB_RECURSE without ${rescan} RELATIVE ${TAVIK_SOURCE_DIR} ${arg_WITHOUT})
-        list(REMOVE_ITEM files ${without})
-    endif()
     list(FILTER files INCLUDE REGEX "\\.(h|cpp)$")
     set_property(GLOBAL APPEND PROPERTY TAVIK_LAYERS ${name})
     set_property(GLOBAL PROPERTY TAVIK_${name}_FILES ${files})
@@ -26,17 +21,15 @@ function(tavik_layer name)
     set_property(GLOBAL PROPERTY TAVIK_${name}_MODULE ${arg_MODULE})
 endfunction()
 
-set(system_runtime platform/runtime/SystemRuntime.*)
 # What the rules call outside the application, and what the on-device services ask the screens to show.
 set(outside_interfaces platform/outside/OutsideServices.h platform/outside/ServiceScreens.h)
 
-tavik_layer(tavik_base FILES platform/bus/* platform/runtime/* ${outside_interfaces} WITHOUT ${system_runtime}
-            LINK Qt6::Core)
-tavik_layer(tavik_system FILES ${system_runtime} LINK tavik_base Qt6::Gui)
+tavik_layer(tavik_base FILES platform/bus/* platform/runtime/* ${outside_interfaces} LINK Qt6::Core)
+tavik_layer(tavik_system FILES platform/system/* LINK tavik_base Qt6::Gui)
 tavik_layer(tavik_sound MODULE FILES platform/sound/* LINK tavik_base Qt6::Multimedia)
 tavik_layer(tavik_ui FILES platform/ui/* LINK tavik_base Qt6::Widgets)
 tavik_layer(tavik_network MODULE FILES platform/network/* LINK tavik_base Qt6::Network)
-tavik_layer(tavik_outside FILES platform/outside/* WITHOUT ${outside_interfaces} LINK tavik_ui)
+tavik_layer(tavik_outside FILES platform/outside/device/* LINK tavik_ui)
 
 tavik_layer(tavik_rules
     FILES LevelData.* ImageData.* vos/* common/controller/* common/events/* common/interfaces/* common/model/*

@@ -3,7 +3,7 @@
 #include "common/utilities/InputXmlParser.h"
 #include "common/view/art/Palette.h"
 #include "common/view/components/screens/HomeView.h"
-#include "platform/outside/DeviceServices.h"
+#include "platform/outside/device/DeviceServices.h"
 #include "vos/ConfigVO.h"
 
 #include <QKeyEvent>

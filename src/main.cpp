@@ -1,6 +1,6 @@
 #include "Tavik.h"
 #include "platform/runtime/StorageLock.h"
-#include "platform/runtime/SystemRuntime.h"
+#include "platform/system/SystemRuntime.h"
 #include "platform/ui/rendering/Typefaces.h"
 
 #include <QApplication>

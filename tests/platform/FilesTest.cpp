@@ -1,6 +1,6 @@
 #include "fixtures/FileTrouble.h"
 #include "fixtures/Printers.h"
-#include "platform/outside/ServiceMemory.h"
+#include "platform/outside/device/ServiceMemory.h"
 #include "platform/runtime/StorageLock.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "platform/outside/ModuleReachability.h"
-#include "platform/outside/SilentAnalytics.h"
+#include "platform/outside/device/ModuleReachability.h"
+#include "platform/outside/device/SilentAnalytics.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>

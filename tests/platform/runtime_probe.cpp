@@ -5,8 +5,8 @@
 //   tavik_runtime_probe sound      prints whether the sound system is loaded before and after a sound
 //   tavik_runtime_probe network    prints whether the network system is loaded before and after a check
 
-#include "platform/outside/ModuleReachability.h"
-#include "platform/runtime/SystemRuntime.h"
+#include "platform/outside/device/ModuleReachability.h"
+#include "platform/system/SystemRuntime.h"
 
 #include <QCoreApplication>
 #include <QFile>

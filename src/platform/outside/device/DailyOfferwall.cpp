@@ -1,4 +1,4 @@
-#include "platform/outside/DailyOfferwall.h"
+#include "platform/outside/device/DailyOfferwall.h"
 
 #include <utility>
 

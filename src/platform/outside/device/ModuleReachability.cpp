@@ -1,4 +1,4 @@
-#include "platform/outside/ModuleReachability.h"
+#include "platform/outside/device/ModuleReachability.h"
 
 #include "platform/runtime/Modules.h"
 

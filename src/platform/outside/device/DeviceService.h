@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/outside/ServiceMemory.h"
 #include "platform/outside/ServiceScreens.h"
+#include "platform/outside/device/ServiceMemory.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Stage.h"
 

@@ -1,4 +1,4 @@
-#include "platform/outside/ServiceMemory.h"
+#include "platform/outside/device/ServiceMemory.h"
 
 #include "platform/runtime/FileWriter.h"
 

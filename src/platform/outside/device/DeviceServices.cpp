@@ -1,11 +1,11 @@
-#include "platform/outside/DeviceServices.h"
+#include "platform/outside/device/DeviceServices.h"
 
-#include "platform/outside/BrowserSocial.h"
-#include "platform/outside/DailyOfferwall.h"
-#include "platform/outside/DeviceLeaderboard.h"
-#include "platform/outside/DeviceRatePrompt.h"
-#include "platform/outside/ModuleReachability.h"
-#include "platform/outside/SilentAnalytics.h"
+#include "platform/outside/device/BrowserSocial.h"
+#include "platform/outside/device/DailyOfferwall.h"
+#include "platform/outside/device/DeviceLeaderboard.h"
+#include "platform/outside/device/DeviceRatePrompt.h"
+#include "platform/outside/device/ModuleReachability.h"
+#include "platform/outside/device/SilentAnalytics.h"
 
 namespace tavik {
 

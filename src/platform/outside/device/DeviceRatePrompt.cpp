@@ -1,4 +1,4 @@
-#include "platform/outside/DeviceRatePrompt.h"
+#include "platform/outside/device/DeviceRatePrompt.h"
 
 #include <algorithm>
 

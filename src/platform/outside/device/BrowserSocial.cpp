@@ -1,4 +1,4 @@
-#include "platform/outside/BrowserSocial.h"
+#include "platform/outside/device/BrowserSocial.h"
 
 #include <QByteArrayList>
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/SystemRuntime.h"
+#include "platform/system/SystemRuntime.h"
 
 #include "platform/runtime/Modules.h"
 

@@ -1,4 +1,4 @@
-#include "platform/outside/DeviceLeaderboard.h"
+#include "platform/outside/device/DeviceLeaderboard.h"
 
 #include <algorithm>
 #include <utility>

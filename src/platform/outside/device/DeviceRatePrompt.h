@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/outside/DeviceService.h"
 #include "platform/outside/OutsideServices.h"
+#include "platform/outside/device/DeviceService.h"
 
 #include <optional>
 
