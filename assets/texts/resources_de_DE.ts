@@ -296,7 +296,7 @@
     <message id="iapScreen.getHintsForFree">
         <source>Get hints for free</source>
         <extracomment>Caption under the gift button, about 26 characters.</extracomment>
-        <translation>Hol dir kostenlose Tipps</translation>
+        <translation>Hol dir Gratis-Tipps</translation>
     </message>
     <message id="iapScreen.onlineToast">
         <source>You need an internet connection for this.</source>
@@ -379,15 +379,15 @@
     </message>
     <message id="leaderboard.message">
         <source>Every flag you solve adds its stars to your score on this device.</source>
-        <translation>Die Sterne jeder erratenen Flagge zählen zu deinem Punktestand auf diesem Gerät.</translation>
+        <translation>Die Sterne jeder erratenen Flagge kommen zu deinem Punktestand auf diesem Gerät hinzu.</translation>
     </message>
     <message id="leaderboard.latest">
         <source>Latest score</source>
-        <translation>Letztes Ergebnis</translation>
+        <translation>Letzter Punktestand</translation>
     </message>
     <message id="leaderboard.best">
         <source>Best score</source>
-        <translation>Bestes Ergebnis</translation>
+        <translation>Bester Punktestand</translation>
     </message>
     <message id="offer.title">
         <source>Daily offer</source>

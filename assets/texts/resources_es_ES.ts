@@ -69,7 +69,7 @@
     <message id="gameplayScreen.removeLetters">
         <source>Remove up to three wrong letters?</source>
         <extracomment>Takes letters that are not in the answer off the keypad. Two lines of about 22 characters.</extracomment>
-        <translation>¿Quitar hasta tres letras que sobran?</translation>
+        <translation>¿Quitar hasta tres letras incorrectas?</translation>
     </message>
     <message id="gameplayScreen.showFirstClue">
         <source>Show a clue about this country?</source>
@@ -122,7 +122,7 @@
     <message id="gameplayScreen.non-matching_removed">
         <source>No wrong letters left to remove.</source>
         <extracomment>Toast when the keypad has no wrong letter left to take away, at most 45 characters.</extracomment>
-        <translation>No quedan letras que quitar.</translation>
+        <translation>No quedan letras incorrectas que quitar.</translation>
     </message>
     <message id="gameplayScreen.delicious">
         <source>Delicious</source>
@@ -281,7 +281,7 @@
     <message id="iapScreen.title">
         <source>Get hints</source>
         <extracomment>Header of the free hints screen, about 12 characters.</extracomment>
-        <translation>Más pistas</translation>
+        <translation>Conseguir pistas</translation>
     </message>
     <message id="iapScreen.freeHints">
         <source>Free hints</source>
@@ -296,7 +296,7 @@
     <message id="iapScreen.getHintsForFree">
         <source>Get hints for free</source>
         <extracomment>Caption under the gift button, about 26 characters.</extracomment>
-        <translation>Consigue pistas gratis</translation>
+        <translation>Conseguir pistas gratis</translation>
     </message>
     <message id="iapScreen.onlineToast">
         <source>You need an internet connection for this.</source>

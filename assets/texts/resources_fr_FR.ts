@@ -69,7 +69,7 @@
     <message id="gameplayScreen.removeLetters">
         <source>Remove up to three wrong letters?</source>
         <extracomment>Takes letters that are not in the answer off the keypad. Two lines of about 22 characters.</extracomment>
-        <translation>Retirer jusqu’à trois lettres inutiles&#xa0;?</translation>
+        <translation>Retirer jusqu’à trois mauvaises lettres&#xa0;?</translation>
     </message>
     <message id="gameplayScreen.showFirstClue">
         <source>Show a clue about this country?</source>
@@ -122,7 +122,7 @@
     <message id="gameplayScreen.non-matching_removed">
         <source>No wrong letters left to remove.</source>
         <extracomment>Toast when the keypad has no wrong letter left to take away, at most 45 characters.</extracomment>
-        <translation>Il n’y a plus de lettres à retirer.</translation>
+        <translation>Plus aucune mauvaise lettre à retirer.</translation>
     </message>
     <message id="gameplayScreen.delicious">
         <source>Delicious</source>
@@ -202,7 +202,7 @@
     <message id="levelup.description">
         <source>The next level is open, with {0} free hints.</source>
         <extracomment>{0} is the number of hints given, 2. About 45 characters.</extracomment>
-        <translation>À toi le niveau suivant et {0} indices offerts&#xa0;!</translation>
+        <translation>À toi le niveau suivant et {0} indices gratuits&#xa0;!</translation>
     </message>
     <message id="levelup.continue">
         <source>Continue</source>
@@ -296,7 +296,7 @@
     <message id="iapScreen.getHintsForFree">
         <source>Get hints for free</source>
         <extracomment>Caption under the gift button, about 26 characters.</extracomment>
-        <translation>Obtiens des indices gratuits</translation>
+        <translation>Obtenir des indices gratuits</translation>
     </message>
     <message id="iapScreen.onlineToast">
         <source>You need an internet connection for this.</source>

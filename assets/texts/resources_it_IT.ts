@@ -69,7 +69,7 @@
     <message id="gameplayScreen.removeLetters">
         <source>Remove up to three wrong letters?</source>
         <extracomment>Takes letters that are not in the answer off the keypad. Two lines of about 22 characters.</extracomment>
-        <translation>Vuoi togliere fino a tre lettere inutili?</translation>
+        <translation>Vuoi togliere fino a tre lettere sbagliate?</translation>
     </message>
     <message id="gameplayScreen.showFirstClue">
         <source>Show a clue about this country?</source>
@@ -92,7 +92,7 @@
     </message>
     <message id="gameplayScreen.askFriends">
         <source>Ask your friends for help</source>
-        <translation>Chiedi aiuto ai tuoi amici</translation>
+        <translation>Chiedi una mano ai tuoi amici</translation>
     </message>
     <message id="gameplayScreen.notEnoughHints">
         <source>Not enough hints</source>
@@ -122,7 +122,7 @@
     <message id="gameplayScreen.non-matching_removed">
         <source>No wrong letters left to remove.</source>
         <extracomment>Toast when the keypad has no wrong letter left to take away, at most 45 characters.</extracomment>
-        <translation>Non ci sono più lettere da togliere.</translation>
+        <translation>Non restano lettere sbagliate da togliere.</translation>
     </message>
     <message id="gameplayScreen.delicious">
         <source>Delicious</source>
@@ -263,7 +263,7 @@
     </message>
     <message id="settingsScreen.moreFreeApps">
         <source>More free apps</source>
-        <translation>Altre app gratuite</translation>
+        <translation>Altre app gratis</translation>
     </message>
     <message id="settingsScreen.resetGame">
         <source>Reset game</source>
@@ -396,7 +396,7 @@
     <message id="offer.description">
         <source>Have a look at our other games and get {0} free hints.</source>
         <extracomment>{0} is the number of hints given, 10.</extracomment>
-        <translation>Dai un’occhiata agli altri nostri giochi e ricevi {0} aiuti gratis.</translation>
+        <translation>Dai un’occhiata agli altri nostri giochi e ottieni {0} aiuti gratis.</translation>
     </message>
     <message id="offer.visit">
         <source>Take a look</source>

@@ -69,7 +69,7 @@
     <message id="gameplayScreen.removeLetters">
         <source>Remove up to three wrong letters?</source>
         <extracomment>Takes letters that are not in the answer off the keypad. Two lines of about 22 characters.</extracomment>
-        <translation>Usunąć do trzech zbędnych liter?</translation>
+        <translation>Usunąć do trzech błędnych liter?</translation>
     </message>
     <message id="gameplayScreen.showFirstClue">
         <source>Show a clue about this country?</source>
@@ -102,7 +102,7 @@
     <message id="gameplayScreen.visitOurStore">
         <source>Want to get some more for free?</source>
         <extracomment>Follows "Not enough hints". OK opens the free hints screen; nothing is sold.</extracomment>
-        <translation>Chcesz zdobyć więcej za darmo?</translation>
+        <translation>Chcesz zdobyć więcej gratis?</translation>
     </message>
     <message id="gameplayScreen.newHint">
         <source>You earned a hint!</source>
@@ -122,7 +122,7 @@
     <message id="gameplayScreen.non-matching_removed">
         <source>No wrong letters left to remove.</source>
         <extracomment>Toast when the keypad has no wrong letter left to take away, at most 45 characters.</extracomment>
-        <translation>Nie ma już liter do usunięcia.</translation>
+        <translation>Nie ma już błędnych liter do usunięcia.</translation>
     </message>
     <message id="gameplayScreen.delicious">
         <source>Delicious</source>
@@ -263,7 +263,7 @@
     </message>
     <message id="settingsScreen.moreFreeApps">
         <source>More free apps</source>
-        <translation>Więcej darmowych gier</translation>
+        <translation>Więcej aplikacji gratis</translation>
     </message>
     <message id="settingsScreen.resetGame">
         <source>Reset game</source>
@@ -276,7 +276,7 @@
     <message id="settingsScreen.reset">
         <source>Reset</source>
         <extracomment>Button that confirms erasing all progress, about 10 characters.</extracomment>
-        <translation>Resetuj</translation>
+        <translation>Zresetuj</translation>
     </message>
     <message id="iapScreen.title">
         <source>Get hints</source>
@@ -286,7 +286,7 @@
     <message id="iapScreen.freeHints">
         <source>Free hints</source>
         <extracomment>Title above the gift button, about 16 characters.</extracomment>
-        <translation>Za darmo</translation>
+        <translation>Podpowiedzi gratis</translation>
     </message>
     <message id="iapScreen.freeHintsDescription">
         <source>Look at an offer, earn hints</source>
@@ -296,7 +296,7 @@
     <message id="iapScreen.getHintsForFree">
         <source>Get hints for free</source>
         <extracomment>Caption under the gift button, about 26 characters.</extracomment>
-        <translation>Odbierz podpowiedzi gratis</translation>
+        <translation>Zdobądź podpowiedzi gratis</translation>
     </message>
     <message id="iapScreen.onlineToast">
         <source>You need an internet connection for this.</source>
@@ -396,7 +396,7 @@
     <message id="offer.description">
         <source>Have a look at our other games and get {0} free hints.</source>
         <extracomment>{0} is the number of hints given, 10.</extracomment>
-        <translation>Zobacz nasze inne gry i&#xa0;odbierz {0} darmowych podpowiedzi.</translation>
+        <translation>Zobacz nasze inne gry i&#xa0;zdobądź {0} podpowiedzi gratis.</translation>
     </message>
     <message id="offer.visit">
         <source>Take a look</source>

@@ -122,7 +122,7 @@
     <message id="gameplayScreen.non-matching_removed">
         <source>No wrong letters left to remove.</source>
         <extracomment>Toast when the keypad has no wrong letter left to take away, at most 45 characters.</extracomment>
-        <translation>Det finns inga fler bokstäver att ta bort.</translation>
+        <translation>Inga felaktiga bokstäver kvar att ta bort.</translation>
     </message>
     <message id="gameplayScreen.delicious">
         <source>Delicious</source>
@@ -296,7 +296,7 @@
     <message id="iapScreen.getHintsForFree">
         <source>Get hints for free</source>
         <extracomment>Caption under the gift button, about 26 characters.</extracomment>
-        <translation>Få tips helt gratis</translation>
+        <translation>Skaffa gratistips</translation>
     </message>
     <message id="iapScreen.onlineToast">
         <source>You need an internet connection for this.</source>
@@ -379,15 +379,15 @@
     </message>
     <message id="leaderboard.message">
         <source>Every flag you solve adds its stars to your score on this device.</source>
-        <translation>Stjärnorna för varje flagga du klarar läggs till din poäng på den här enheten.</translation>
+        <translation>Stjärnorna för varje flagga du klarar läggs till dina poäng på den här enheten.</translation>
     </message>
     <message id="leaderboard.latest">
         <source>Latest score</source>
-        <translation>Senaste resultat</translation>
+        <translation>Senaste poäng</translation>
     </message>
     <message id="leaderboard.best">
         <source>Best score</source>
-        <translation>Bästa resultat</translation>
+        <translation>Bästa poäng</translation>
     </message>
     <message id="offer.title">
         <source>Daily offer</source>
