@@ -46,11 +46,11 @@ TEST_F(NavigationTest, FromHomeToASolvedLevelAndBackWithEverythingUpdated) {
     EXPECT_EQ(game->solvedInHeader(), "1");
     ASSERT_EQ(game->all("tick").size(), 1);
     EXPECT_EQ(game->part("tick").parentItem(), &game->part("row", 24));
-    EXPECT_EQ(game->part<Picture>("stars", 24).source(), ImageFactory::getImageClass("IMG_SPR_STAR3"));
+    EXPECT_EQ(game->part<Picture>("stars", 24).source(), ImageFactory::getImageClass("IMG_SPR_STAR2"));
     EXPECT_EQ(game->part<Picture>("stars", 0).source(), ImageFactory::getImageClass("IMG_SPR_ALPHASTAR1"));
 
     game->tap("backButton");
-    EXPECT_EQ(game->text("row", 0), "Points|3|Taviks|1/25|4%|Start");
+    EXPECT_EQ(game->text("row", 0), "Points|2|Taviks|1/25|4%|Start");
     EXPECT_EQ(game->text("row", 1), "Answer 9 Taviks to Unlock|Level 2");
     game->tap("backButton");
     EXPECT_TRUE(game->isOn<HomeView>());

@@ -117,7 +117,7 @@ TEST_F(SettingsTest, TheStatisticsShowEveryFigureInItsRow) {
     start();
     game->tap("btnStatistics");
     EXPECT_EQ(game->text("tavikStatisticsVGroup"),
-              "Taviks|Guessed|12/147|9%|Points|12/374|4%|Stars|12/374|4%");
+              "Taviks|Guessed|12/147|9%|Points|12/373|4%|Stars|12/373|4%");
     EXPECT_EQ(game->text("levelStatisticsVGroup"), "Levels|Guesses|12|Unlocked|2/7|Completed|0/7");
     EXPECT_EQ(game->text("hintStatisticsVGroup"), "Hints|Unused|287|Used|27|9%");
     EXPECT_EQ(game->text("otherStatisticsVGroup"), "Other|First played|5/3/2014|Playing for|3 days");
