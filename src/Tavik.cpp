@@ -7,6 +7,7 @@
 #include "vos/ConfigVO.h"
 
 #include <QKeyEvent>
+#include <QThread>
 
 namespace tavik {
 
@@ -45,8 +46,12 @@ Tavik::Tavik(Runtime& runtime, QSize windowSize, const ServicesFactory& makeServ
     window.navigator().pushView<HomeView>();
 }
 
-PacksReadAhead Tavik::readLevelsAhead() {
-    return LevelPacksModel::readAhead(std::make_shared<InputXmlParser>());
+Tavik::StartAhead Tavik::startAhead() {
+    QThread::currentThread();
+    return {
+        .packs = LevelPacksModel::readAhead(std::make_shared<InputXmlParser>()),
+        .systemFonts = Typefaces::readSystemFontsAhead(),
+    };
 }
 
 OutsideServices Tavik::onDeviceServices(Runtime& runtime, Stage& stage, ServiceScreens& screens) {

@@ -23,8 +23,17 @@ public:
     Tavik(Runtime& runtime, QSize windowSize, const ServicesFactory& makeServices = onDeviceServices,
           PacksReadAhead packs = {});
 
-    /// Starts reading the levels, which needs no application yet.
-    static PacksReadAhead readLevelsAhead();
+    /// What a start does while the application connects to the window system.
+    struct StartAhead {
+        PacksReadAhead packs;
+        std::shared_future<void> systemFonts;
+    };
+
+    /// Starts reading the levels and the system's font configuration on threads of their own; call it
+    /// first in `main`. Qt takes the first thread that touches it for its main thread, and the window of
+    /// an application made elsewhere takes no input, so the calling thread is claimed before the others
+    /// start, however they are scheduled.
+    static StartAhead startAhead();
 
     static OutsideServices onDeviceServices(Runtime& runtime, Stage& stage, ServiceScreens& screens);
 

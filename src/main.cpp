@@ -1,16 +1,13 @@
 #include "Tavik.h"
 #include "platform/runtime/StorageLock.h"
 #include "platform/system/SystemRuntime.h"
-#include "platform/ui/rendering/Typefaces.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
 
 int main(int argc, char* argv[]) {
-    // While the application connects to the window system.
-    tavik::PacksReadAhead levels = tavik::Tavik::readLevelsAhead();
-    tavik::Typefaces::readSystemFontsAhead();
+    tavik::Tavik::StartAhead ahead = tavik::Tavik::startAhead();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Vendral");
     QApplication::setApplicationName("Tavik Quiz");
@@ -25,7 +22,7 @@ int main(int argc, char* argv[]) {
 
     const QScreen& screen = *QApplication::primaryScreen();
     tavik::Tavik game(runtime, tavik::Stage::windowSizeFor(screen.size(), screen.availableSize()),
-                      tavik::Tavik::onDeviceServices, std::move(levels));
+                      tavik::Tavik::onDeviceServices, std::move(ahead.packs));
     game.stage().setWindowTitle(QApplication::applicationName());
     // Rendering the icon would hold up the first frame.
     QObject::connect(&game.stage(), &tavik::Stage::firstFrameShown,

@@ -49,10 +49,11 @@ Typefaces::Typefaces(std::span<const Face> faces) {
     QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
-void Typefaces::readSystemFontsAhead() {
+std::shared_future<void> Typefaces::readSystemFontsAhead() {
 #ifdef READS_FONTCONFIG_AHEAD
     systemFonts = std::async(std::launch::async, [] { FcInit(); }).share();
 #endif
+    return systemFonts;
 }
 
 QFont Typefaces::font(std::string_view family, FontWeight weight) {

@@ -30,8 +30,9 @@ public:
 
     /// Has the system's font configuration read on a thread of its own, for the font system to start from.
     /// Reading it takes about as long as connecting to the window system, so call this before the
-    /// application object. Where Qt's fonts do not come from that configuration, this does nothing.
-    static void readSystemFontsAhead();
+    /// application object. Where Qt's fonts do not come from that configuration, this does nothing and
+    /// answers with no future.
+    static std::shared_future<void> readSystemFontsAhead();
 
     /// An unhinted font, fit for scaling. A family without the given weight answers with the one it has.
     /// Any thread may ask.
