@@ -7,11 +7,17 @@
 #include "vos/ConfigVO.h"
 
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QThread>
+
+#include <exception>
+#include <new>
 
 namespace tavik {
 
 namespace {
+
+Q_LOGGING_CATEGORY(services, "tavik.services")
 
 constexpr auto EXTRA_BOLD = ":/fonts/Nunito_800ExtraBold.ttf";
 constexpr auto BOLD = ":/fonts/Nunito_700Bold.ttf";
@@ -85,8 +91,11 @@ void Tavik::handleHardwareKey(QKeyEvent& event) {
 void Tavik::launchRateBox() {
     try {
         outside.ratePrompt->onLaunch();
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
+        throw; // Not the prompt's failure: the game cannot go on either.
+    } catch (const std::exception& error) {
         // A prompt that fails must not keep the player from the game.
+        qCWarning(services) << "The rate prompt failed:" << error.what();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "fixtures/FileTrouble.h"
+#include "fixtures/LoggedWarnings.h"
 #include "fixtures/Printers.h"
 #include "platform/outside/device/ServiceMemory.h"
 #include "platform/runtime/StorageLock.h"
@@ -317,6 +318,32 @@ TEST_F(FilesTest, TheWriterKeepsAFailedReplacementForItsOwnerUnlessALaterOneFoll
     EXPECT_EQ(failures.front().content, OLD);
     EXPECT_EQ(content(), NEW);
     EXPECT_THAT(writer.takeFailures(), IsEmpty()) << "each failure is handed over once";
+}
+
+TEST_F(FilesTest, TheWriterLogsTheFirstFailureOfEachFileWithItsCause) {
+    const LoggedWarnings log("tavik.files");
+    storage.mkpath("folder/inside");
+    FileWriter writer;
+    {
+        HeldFileCalls calls(3);
+        writer.replace(path("first"), OLD);
+        writer.replace(path("first"), NEW);
+        writer.replace(path("second"), OLD);
+        writer.remove(path("folder")); // A folder is no file to remove.
+        writer.remove(path("missing"));
+        writer.replace(path("first"), NEW);
+        calls.release.count_down();
+        writer.await();
+    }
+    EXPECT_EQ(content("first"), NEW);
+    const auto cause = [](int error) {
+        return qt_error_string(error) + " (errno " + QString::number(error) + ")";
+    };
+    EXPECT_THAT(log.messages(), ElementsAre("Could not write " + path("first") + ": " + cause(EIO),
+                                            "Could not write " + path("second") + ": " + cause(EIO),
+                                            "Could not remove " + path("folder") + ": " + cause(EISDIR)));
+    EXPECT_THAT(writer.takeFailures(),
+                ElementsAre(testing::Field(&FileWriter::Change::path, path("second"))));
 }
 
 class ServiceMemoryTest : public FilesTest {};

@@ -1,4 +1,5 @@
 #include "fixtures/GameFixture.h"
+#include "fixtures/LoggedWarnings.h"
 
 #include <QRegularExpression>
 
@@ -50,6 +51,14 @@ TEST_F(ServiceFlowsTest, EveryActivationIsALaunchAndASessionEvenIfThePromptFails
     game->setFocused(true);
     EXPECT_THAT(world.calls, ElementsAre("ratePrompt.create", "ratePrompt.launch", "analytics.start",
                                          "analytics.end", "analytics.start"));
+}
+
+TEST_F(ServiceFlowsTest, APromptThatFailsIsLogged) {
+    const LoggedWarnings log("tavik.services");
+    start();
+    world.ratePromptThrows = true;
+    reactivate();
+    EXPECT_THAT(log.messages(), ElementsAre("The rate prompt failed: out of order"));
 }
 
 TEST_F(ServiceFlowsTest, OfflineEveryFlowEndsInOneToast) {

@@ -1,9 +1,11 @@
 #include "platform/runtime/FileWriter.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 
 namespace tavik {
 
@@ -11,6 +13,8 @@ namespace {
 
 /// The writer that `awaitFileWriter` waits for: the first of those alive.
 std::atomic<FileWriter*> outermost = nullptr;
+
+Q_LOGGING_CATEGORY(files, "tavik.files")
 
 } // namespace
 
@@ -82,22 +86,33 @@ void FileWriter::work() {
         waiting.pop_front();
         lock.unlock();
         const bool isDone = apply(*underWay);
+        if (!isDone)
+            report(*underWay, errno);
         lock.lock();
         const bool isReplacedLater = std::ranges::any_of(
             waiting, [this](const Change& later) { return later.path == underWay->path; });
-        if (!isDone && !isReplacedLater)
+        // A removal that fails is not kept.
+        if (!isDone && !isReplacedLater && underWay->content)
             failed.push_back(std::move(*underWay));
         underWay.reset();
         done.notify_all();
     }
 }
 
-/// A removal that fails is not kept.
+/// A file already missing counts as removed.
 bool FileWriter::apply(const Change& change) {
     if (change.content)
         return replaceFile(change.path, *change.content);
-    QFile::remove(change.path);
-    return true;
+    return QFile::remove(change.path) || errno == ENOENT;
+}
+
+/// A failing disk fails every write, so only the first failure of each file is worth a line.
+void FileWriter::report(const Change& change, int error) {
+    if (!reported.insert(change.path).second)
+        return;
+    qCWarning(files).nospace().noquote()
+        << "Could not " << (change.content ? "write " : "remove ") << change.path << ": "
+        << qt_error_string(error) << " (errno " << error << ")";
 }
 
 void awaitFileWriter() {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,7 @@ private:
     void ask(Change change);
     void work();
     static bool apply(const Change& change);
+    void report(const Change& change, int error);
 
     mutable std::mutex guard;
     std::condition_variable asked;
@@ -53,6 +55,8 @@ private:
     std::optional<Change> underWay;
     std::vector<Change> failed;
     bool isEnding = false;
+    /// The files whose failure was logged; only the worker uses it.
+    std::set<QString> reported;
     std::thread worker;
 };
 
