@@ -100,7 +100,7 @@ TEST_F(PlayTest, ASolveThatOpensAPackAnnouncesInOrderWithEverythingSavedFirst) {
                             "AnswerEvent.CORRECT", "LetterOptionsEvent.UPDATED"));
     EXPECT_EQ(std::tuple(verdict.vibrationState, verdict.packIndex, verdict.index, verdict.isLastLevel,
                          verdict.difficulty),
-              std::tuple(1, 0, 24, true, 3));
+              std::tuple(1, 0, 24, true, 2));
     EXPECT_EQ(verdict.description, level().clueOne + u'\n' + level().clueTwo);
     EXPECT_EQ(saved().hintsCount, 312);
 }

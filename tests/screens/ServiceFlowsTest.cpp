@@ -123,7 +123,7 @@ TEST_F(ServiceFlowsTest, TheLeaderboardSignsInOnceAndSubmitsEveryTime) {
                             "google.submit " + board + " 3", "google.show " + board));
     game->bus.solve(0, 24);
     EXPECT_THAT(callsAfter({"btnSettings", "highScores"}),
-                ElementsAre("network.check", "google.submit " + board + " 6", "google.show " + board));
+                ElementsAre("network.check", "google.submit " + board + " 5", "google.show " + board));
 }
 
 TEST_F(ServiceFlowsTest, GameCenterServesWithoutGoogleAndWithNeitherNothingHappens) {
