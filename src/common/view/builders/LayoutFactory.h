@@ -3,6 +3,7 @@
 #include "common/view/builders/Metric.h"
 #include "common/view/constants/LayoutHigh.h"
 #include "common/view/constants/LayoutLow.h"
+#include "vos/GameType.h"
 
 /// The rows of the layout tables as lengths on the stage.
 namespace tavik::LayoutFactory {
@@ -13,6 +14,21 @@ constexpr Metric byWidth(double LayoutTable::*row) {
 
 constexpr Metric byHeight(double LayoutTable::*row) {
     return ofHeight(LayoutHigh.*row, LayoutLow.*row);
+}
+
+/// What the edition adds to the names of the home screen's and the open pack card's rows.
+constexpr std::string_view getGameTypeSuffix() {
+    return GameType::isFranchise() ? "_FRANCHISE" : "";
+}
+
+/// The edition's row of that name. The tables hold the rows of the franchise editions only, so another
+/// edition would not build.
+constexpr double LayoutTable::*editionRow(std::string_view base) {
+    const std::string_view suffix = getGameTypeSuffix();
+    for (const auto& [name, row] : EDITION_ROWS)
+        if (name.size() == base.size() + suffix.size() && name.starts_with(base) && name.ends_with(suffix))
+            return row;
+    throw "The layout tables have no such row";
 }
 
 // Home screen
@@ -30,40 +46,39 @@ inline constexpr Metric btnSettingsWidth = byWidth(&LayoutTable::BTNSETTINGS_WID
 inline constexpr Metric btnSettingsHeight = byWidth(&LayoutTable::BTNSETTINGS_HEIGHT);
 inline constexpr Metric btnStatisticsWidth = byWidth(&LayoutTable::BTNSTATISTICS_WIDTH);
 inline constexpr Metric btnStatisticsHeight = byWidth(&LayoutTable::BTNSTATISTICS_HEIGHT);
-inline constexpr Metric menuHomeTPadFranchise =
-    byWidth(&LayoutTable::MENUHOME_TPAD_FRANCHISE).plusPixels(0.033333333);
-inline constexpr Metric btnGroupHomeVPadFranchise = byWidth(&LayoutTable::BTNGROUP_HOME_VPAD_FRANCHISE);
+inline constexpr Metric menuHomeTPadFranchise = byWidth(editionRow("MENUHOME_TPAD")).plusPixels(0.033333333);
+inline constexpr Metric btnGroupHomeVPadFranchise = byWidth(editionRow("BTNGROUP_HOME_VPAD"));
 inline constexpr Metric btnGroupHomeHPad = byWidth(&LayoutTable::BTNGROUP_HOME_HPAD);
 
 // Open pack card
 inline constexpr Metric packStartBtnFontSize = ofWidth(0.058594);
 inline constexpr Metric completionPercentPosConst = ofWidth(0.0046875);
-inline constexpr Metric packBkgWidth = byWidth(&LayoutTable::BKG_PACK_UNLOCKED_WIDTH_FRANCHISE);
-inline constexpr Metric packBkgHeight = byWidth(&LayoutTable::BKG_PACK_UNLOCKED_HEIGHT_FRANCHISE);
-inline constexpr Metric packPointsHeaderWidth = byWidth(&LayoutTable::PACK_POINTS_HEADER_WIDTH_FRANCHISE);
-inline constexpr Metric packPointsHeaderHeight = byWidth(&LayoutTable::PACK_POINTS_HEADER_HEIGHT_FRANCHISE);
-inline constexpr Metric packPointsHeaderX = byWidth(&LayoutTable::PACK_POINTS_HEADER_X_FRANCHISE);
-inline constexpr Metric packPointsHeaderY = byHeight(&LayoutTable::PACK_POINTS_HEADER_Y_FRANCHISE);
-inline constexpr Metric packPointsValueWidth = byWidth(&LayoutTable::PACK_POINTS_VALUE_WIDTH_FRANCHISE);
-inline constexpr Metric packPointsValueHeight = byWidth(&LayoutTable::PACK_POINTS_VALUE_HEIGHT_FRANCHISE);
-inline constexpr Metric packPointsValueX = byWidth(&LayoutTable::PACK_POINTS_VALUE_X_FRANCHISE);
-inline constexpr Metric packPointsValueY = byHeight(&LayoutTable::PACK_POINTS_VALUE_Y_FRANCHISE);
-inline constexpr Metric packTaviksHeaderWidth = byWidth(&LayoutTable::PACK_TAVIKS_HEADER_WIDTH_FRANCHISE);
-inline constexpr Metric packTaviksHeaderHeight = byWidth(&LayoutTable::PACK_TAVIKS_HEADER_HEIGHT_FRANCHISE);
-inline constexpr Metric packTaviksHeaderX = byWidth(&LayoutTable::PACK_TAVIKS_HEADER_X_FRANCHISE);
-inline constexpr Metric packTaviksHeaderY = byHeight(&LayoutTable::PACK_TAVIKS_HEADER_Y_FRANCHISE);
-inline constexpr Metric packTaviksValueWidth = byWidth(&LayoutTable::PACK_TAVIKS_VALUE_WIDTH_FRANCHISE);
-inline constexpr Metric packTaviksValueHeight = byWidth(&LayoutTable::PACK_TAVIKS_VALUE_HEIGHT_FRANCHISE);
-inline constexpr Metric packTaviksValueX = byWidth(&LayoutTable::PACK_TAVIKS_VALUE_X_FRANCHISE);
-inline constexpr Metric packTaviksValueY = byHeight(&LayoutTable::PACK_TAVIKS_VALUE_Y_FRANCHISE);
-inline constexpr Metric packProgressBarWidth = byWidth(&LayoutTable::PACK_PROGRESS_BAR_WIDTH_FRANCHISE);
-inline constexpr Metric packProgressBarHeight = byWidth(&LayoutTable::PACK_PROGRESS_BAR_HEIGHT_FRANCHISE);
-inline constexpr Metric packProgressBarX = byWidth(&LayoutTable::PACK_PROGRESS_BAR_X_FRANCHISE);
-inline constexpr Metric packProgressBarY = byHeight(&LayoutTable::PACK_PROGRESS_BAR_Y_FRANCHISE);
-inline constexpr Metric packStartBtnWidth = byWidth(&LayoutTable::PACK_START_BTN_WIDTH_FRANCHISE);
-inline constexpr Metric packStartBtnHeight = byWidth(&LayoutTable::PACK_START_BTN_HEIGHT_FRANCHISE);
-inline constexpr Metric packStartBtnX = byWidth(&LayoutTable::PACK_START_BTN_X_FRANCHISE);
-inline constexpr Metric packStartBtnY = byHeight(&LayoutTable::PACK_START_BTN_Y_FRANCHISE);
+inline constexpr Metric packBkgWidth = byWidth(editionRow("BKG_PACK_UNLOCKED_WIDTH"));
+inline constexpr Metric packBkgHeight = byWidth(editionRow("BKG_PACK_UNLOCKED_HEIGHT"));
+inline constexpr Metric packPointsHeaderWidth = byWidth(editionRow("PACK_POINTS_HEADER_WIDTH"));
+inline constexpr Metric packPointsHeaderHeight = byWidth(editionRow("PACK_POINTS_HEADER_HEIGHT"));
+inline constexpr Metric packPointsHeaderX = byWidth(editionRow("PACK_POINTS_HEADER_X"));
+inline constexpr Metric packPointsHeaderY = byHeight(editionRow("PACK_POINTS_HEADER_Y"));
+inline constexpr Metric packPointsValueWidth = byWidth(editionRow("PACK_POINTS_VALUE_WIDTH"));
+inline constexpr Metric packPointsValueHeight = byWidth(editionRow("PACK_POINTS_VALUE_HEIGHT"));
+inline constexpr Metric packPointsValueX = byWidth(editionRow("PACK_POINTS_VALUE_X"));
+inline constexpr Metric packPointsValueY = byHeight(editionRow("PACK_POINTS_VALUE_Y"));
+inline constexpr Metric packTaviksHeaderWidth = byWidth(editionRow("PACK_TAVIKS_HEADER_WIDTH"));
+inline constexpr Metric packTaviksHeaderHeight = byWidth(editionRow("PACK_TAVIKS_HEADER_HEIGHT"));
+inline constexpr Metric packTaviksHeaderX = byWidth(editionRow("PACK_TAVIKS_HEADER_X"));
+inline constexpr Metric packTaviksHeaderY = byHeight(editionRow("PACK_TAVIKS_HEADER_Y"));
+inline constexpr Metric packTaviksValueWidth = byWidth(editionRow("PACK_TAVIKS_VALUE_WIDTH"));
+inline constexpr Metric packTaviksValueHeight = byWidth(editionRow("PACK_TAVIKS_VALUE_HEIGHT"));
+inline constexpr Metric packTaviksValueX = byWidth(editionRow("PACK_TAVIKS_VALUE_X"));
+inline constexpr Metric packTaviksValueY = byHeight(editionRow("PACK_TAVIKS_VALUE_Y"));
+inline constexpr Metric packProgressBarWidth = byWidth(editionRow("PACK_PROGRESS_BAR_WIDTH"));
+inline constexpr Metric packProgressBarHeight = byWidth(editionRow("PACK_PROGRESS_BAR_HEIGHT"));
+inline constexpr Metric packProgressBarX = byWidth(editionRow("PACK_PROGRESS_BAR_X"));
+inline constexpr Metric packProgressBarY = byHeight(editionRow("PACK_PROGRESS_BAR_Y"));
+inline constexpr Metric packStartBtnWidth = byWidth(editionRow("PACK_START_BTN_WIDTH"));
+inline constexpr Metric packStartBtnHeight = byWidth(editionRow("PACK_START_BTN_HEIGHT"));
+inline constexpr Metric packStartBtnX = byWidth(editionRow("PACK_START_BTN_X"));
+inline constexpr Metric packStartBtnY = byHeight(editionRow("PACK_START_BTN_Y"));
 
 // Locked pack card
 inline constexpr Metric lockedPackBkgWidth = byWidth(&LayoutTable::BKG_PACK_LOCKED_WIDTH);

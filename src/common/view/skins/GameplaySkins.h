@@ -47,6 +47,8 @@ inline constexpr auto RemoveLetterHintButtonSkin =
     hintButton({"IMG_BTN_HINT_T3UP", "IMG_BTN_HINT_T3OVER", "IMG_BTN_HINT_T3DOWN"});
 inline constexpr auto SentenceClueOneHintButtonSkin =
     hintButton({"IMG_BTN_HINT_T1UP", "IMG_BTN_HINT_T1OVER", "IMG_BTN_HINT_T1DOWN"});
+inline constexpr auto SentenceClueTwoHintButtonSkin =
+    hintButton({"IMG_BTN_HINT_T2UP", "IMG_BTN_HINT_T2OVER", "IMG_BTN_HINT_T2DOWN"});
 inline constexpr auto SocialHelpHintButtonSkin =
     hintButton({"IMG_BTN_ASK_UR_FRND_UP", "IMG_BTN_ASK_UR_FRND_HIT", "IMG_BTN_ASK_UR_FRND_DOWN"});
 

@@ -8,6 +8,7 @@
 #include "common/view/builders/ImageFactory.h"
 #include "common/view/builders/Shake.h"
 #include "common/view/components/screens/IAPView.h"
+#include "common/view/components/screens/LevelPackView.h"
 #include "platform/ui/rendering/RenderCache.h"
 
 namespace tavik {
@@ -121,8 +122,7 @@ void Gameplay::showSolved(const AnswerEvent& answer) {
 
 void Gameplay::setLevel(const LevelModel& level) {
     data = &level;
-    GamePlayHeader.setTitleText(localised("levelPackScreen.commonTitle") + u' ' +
-                                QString::number(level.packIndex + 1));
+    GamePlayHeader.setTitleText(LevelPackView::packTitle(level.packIndex));
 }
 
 void Gameplay::initializeImage(int index, int packIndex) {

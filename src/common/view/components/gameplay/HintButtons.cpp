@@ -4,6 +4,7 @@
 #include "common/view/skins/GameplaySkins.h"
 #include "platform/ui/Timeline.h"
 #include "vos/ConfigVO.h"
+#include "vos/GameType.h"
 
 namespace tavik {
 
@@ -22,6 +23,9 @@ HintButtons::HintButtons() {
     });
     addPaidHint(ConfigVO::SHOW_CLUE_ONE_HINT_INDEX, "sentenceClueOneButton", SentenceClueOneHintButtonSkin,
                 gameBtnClueOneX, gameBtnClueOneY);
+    if (!GameType::isFlagFranchise())
+        addPaidHint(ConfigVO::SHOW_CLUE_TWO_HINT_INDEX, "sentenceClueTwoButton",
+                    SentenceClueTwoHintButtonSkin, gameBtnClueTwoX, gameBtnClueTwoY);
     addPaidHint(ConfigVO::REMOVE_LETTER_HINT_INDEX, "removeLetterButton", RemoveLetterHintButtonSkin,
                 gameBtnRemoveLetterX, gameBtnRemoveLetterY);
     addPaidHint(ConfigVO::SHOW_LETTER_HINT_INDEX, "showLetterButton", ShowHintButtonSkin, gameBtnShowLetterX,

@@ -10,6 +10,7 @@
 #include "common/view/renderers/LevelPackViewRenderer.h"
 #include "platform/ui/rendering/RenderCache.h"
 #include "vos/ConfigVO.h"
+#include "vos/GameType.h"
 
 #include <cmath>
 
@@ -49,7 +50,12 @@ LevelPackView::LevelPackView(Data& data)
 }
 
 QString LevelPackView::findPackTitle() const {
-    return localised("levelPackScreen.commonTitle") + u' ' + QString::number(data.selectedItemIndex + 1);
+    return packTitle(data.selectedItemIndex);
+}
+
+QString LevelPackView::packTitle(int packRow) {
+    const QString title = localised("levelPackScreen.commonTitle");
+    return GameType::isFranchise() ? title + u' ' + QString::number(packRow + 1) : title;
 }
 
 void LevelPackView::onReturn(const std::any& returnedObject) {

@@ -25,6 +25,9 @@ public:
     void restoreScrollPosition();
     void updateNavigationView(int levelIndex);
 
+    /// The title of a pack's screens, given the pack's place in the list from 0.
+    static QString packTitle(int packRow);
+
 protected:
     void onReturn(const std::any& returnedObject) override;
     void onViewActivate() override;
