@@ -72,7 +72,7 @@ TEST_F(ServiceFlowsTest, OfflineEveryFlowEndsInOneToast) {
     }
 }
 
-TEST_F(ServiceFlowsTest, ALateOfflineToastLiesAboveTheDialogThatOpenedMeanwhile) {
+TEST_F(ServiceFlowsTest, ALateOfflineToastLiesUnderTheDialogThatOpenedMeanwhile) {
     world.isOnline = false;
     const std::pair<QStringList, QString> cases[] = {
         {{"btnLeaderboard"}, {}}, // The back key opens the exit box.
@@ -92,8 +92,8 @@ TEST_F(ServiceFlowsTest, ALateOfflineToastLiesAboveTheDialogThatOpenedMeanwhile)
         game->wait(1);
         const Element& toast = game->part("toast");
         const QGraphicsItem* top = game->stage.itemAt(game->inWindow(game->centreOf(toast)));
-        EXPECT_TRUE(top == &toast || toast.isAncestorOf(top));
-        EXPECT_NE(game->stage.topPopUp(), nullptr);
+        ASSERT_NE(game->stage.topPopUp(), nullptr);
+        EXPECT_TRUE(game->stage.topPopUp()->isAncestorOf(top));
     }
 }
 

@@ -27,8 +27,8 @@ QRectF withBands(QSize window) {
 Stage::Stage(QSize windowSize, const QColor& bandColor)
     : root(withBands(windowSize)),
       views(root.add<Navigator>("navigator", QRectF(-root.pos(), areaFor(windowSize)))),
-      popUps(root.add<Element>("popUps", views.geometry())),
       toasts(root.add<Element>("toasts", views.geometry())),
+      popUps(root.add<Element>("popUps", views.geometry())),
       recogniser([this](QPointF point) { return inputTargetAt(point); }) {
     root.setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     display.setItemIndexMethod(QGraphicsScene::NoIndex);

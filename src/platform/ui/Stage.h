@@ -43,7 +43,8 @@ public:
 
     Element& popUpLayer() const { return popUps; }
     PopUp* topPopUp() const;
-    /// Above every pop-up. What lies there takes no input.
+    /// Above the screens and under the pop-ups, so that a toast never hides what a dialog asks. What lies
+    /// there takes no input.
     Element& toastLayer() const { return toasts; }
 
     Element* inputTargetAt(QPointF stagePoint) const;
@@ -84,8 +85,8 @@ private:
     QGraphicsScene display;
     Element root;
     Navigator& views;
-    Element& popUps;
     Element& toasts;
+    Element& popUps;
     TapRecogniser recogniser;
     bool isFocused = false;
     bool isCovered = false;

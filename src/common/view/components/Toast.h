@@ -4,8 +4,8 @@
 
 namespace tavik {
 
-/// A short message over the middle of a screen, above any dialog on it. It takes no input, and leaves by
-/// itself, or with its screen.
+/// A short message over the middle of a screen, under any dialog on it, which is what the player has to
+/// answer. It takes no input, and leaves by itself, or with its screen.
 class Toast : public Picture {
     Q_OBJECT
 
