@@ -41,6 +41,7 @@ QString StagePlayer::textOf(Element& part) {
 }
 
 void StagePlayer::tap(Element& part) const {
+    awaitTakingTaps();
     const Element* hit = stage.inputTargetAt(centreOf(part));
     if (Scroller* scroller = Scroller::around(&part); scroller && hit != &part && !part.isAncestorOf(hit))
         scroller->scrollTo(scroller->scrollPosition() + centreOf(part).y() - centreOf(*scroller).y());
@@ -48,11 +49,13 @@ void StagePlayer::tap(Element& part) const {
 }
 
 void StagePlayer::tapAt(QPointF stagePoint) const {
+    awaitTakingTaps();
     QTest::mouseClick(stage.windowHandle(), Qt::LeftButton, {}, inWindow(stagePoint));
     settle();
 }
 
 void StagePlayer::doubleTapAt(QPointF stagePoint) const {
+    awaitTakingTaps();
     QTest::mouseDClick(stage.windowHandle(), Qt::LeftButton, {}, inWindow(stagePoint));
     settle();
 }
@@ -96,6 +99,11 @@ void StagePlayer::wait(double seconds) const {
         clock.step(std::min(left, STEP));
         settle();
     }
+}
+
+void StagePlayer::awaitTakingTaps() const {
+    if (const PopUp* popUp = stage.topPopUp(); popUp && !popUp->takesTaps())
+        wait(PopUp::FIRST_MOMENT_SECONDS);
 }
 
 void StagePlayer::settle() {

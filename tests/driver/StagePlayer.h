@@ -39,7 +39,8 @@ public:
         return qobject_cast<V*>(stage.navigator().activeView()) != nullptr;
     }
 
-    /// Scrolls the part into view first.
+    /// Scrolls the part into view first. Like a player who reads a pop-up before answering it, a tap waits
+    /// for the pop-up's first moment to pass; press() and release() do not.
     void tap(Element& part) const;
     void tap(const QString& name, int index = 0) const { tap(part(name, index)); }
     void tapAt(QPointF stagePoint) const;
@@ -68,6 +69,8 @@ public:
     Stage& stage;
 
 private:
+    void awaitTakingTaps() const;
+
     ManualAnimationClock& clock;
 };
 

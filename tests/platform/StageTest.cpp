@@ -166,6 +166,39 @@ TEST_F(StageTest, OnlyTheTopPopUpTakesInputAndClosesOnce) {
     EXPECT_THAT(board.taps, ElementsAre("3"));
 }
 
+TEST_F(StageTest, APopUpTakesNoTapForItsFirstMomentAndAKeyAtOnce) {
+    /// Closes at a tap and at the back key.
+    struct Box : PopUp {
+        Box() : PopUp({0, 0, 480, 400}) {
+            onTap([this] { close(); });
+        }
+        bool handleKey(int key) override { return key == Qt::Key_Back && (close(), true); }
+    };
+    const Board& board = showBoard();
+    auto& box = createPopUp<Box>();
+    box.keepFor(board);
+    const QPointF onBoxAndKey(50, 50);
+
+    box.open();
+    player.wait(0.2);
+    player.press(onBoxAndKey);
+    player.release(onBoxAndKey);
+    EXPECT_TRUE(box.isOpen());
+    EXPECT_THAT(board.taps, ElementsAre()) << "the hurried tap went through";
+    player.wait(0.15);
+    player.press(onBoxAndKey);
+    player.release(onBoxAndKey);
+    EXPECT_FALSE(box.isOpen());
+
+    box.open();
+    player.back();
+    EXPECT_FALSE(box.isOpen());
+    box.open();
+    player.press(onBoxAndKey);
+    player.release(onBoxAndKey);
+    EXPECT_TRUE(box.isOpen()) << "reopened, the box has a first moment again";
+}
+
 TEST_F(StageTest, OnlyElementsArePartsAndOnlyPopUpsAreModal) {
     const Board& board = showBoard();
     new QGraphicsRectItem(0, 0, 480, 800, stage.navigator().activeView());

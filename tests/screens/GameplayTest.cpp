@@ -309,6 +309,27 @@ TEST_F(GameplayTest, TheLevelUpNoticeCoversTheSolveAndBackClosesItAsContinueDoes
     }
 }
 
+TEST_F(GameplayTest, TheLevelUpNoticeLiesOverTheHintToastAndOutlastsAHurriedTap) {
+    startWith(9, 300);
+    game->openLevel(0, 9);
+    game->type("SPAI");
+    const QPointF tile = game->centreOf(game->tileWith(u'N'));
+    game->tapAt(tile);
+    ASSERT_EQ(game->toast(), "You earned a hint!");
+    const QGraphicsItem* top = game->stage.itemAt(game->inWindow(game->centreOf(game->part("toast"))));
+    ASSERT_NE(game->stage.topPopUp(), nullptr);
+    EXPECT_TRUE(game->stage.topPopUp()->isAncestorOf(top));
+
+    game->wait(0.15);
+    for (const QPointF at : {tile, game->centreOf(game->part("btnContinue"))}) {
+        game->press(at);
+        game->release(at);
+    }
+    EXPECT_TRUE(game->sees("txtSummary")) << "a tap meant for the keypad closed the notice unseen";
+    game->tap("btnContinue");
+    EXPECT_EQ(game->stage.topPopUp(), nullptr);
+}
+
 TEST_F(GameplayTest, PreviousAndNextReplaceTheScreenEvenWhenTappedTwiceInARow) {
     startWith(25);
     game->openLevel(0, 22);

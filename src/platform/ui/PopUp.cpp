@@ -1,6 +1,7 @@
 #include "platform/ui/PopUp.h"
 
 #include "platform/ui/Stage.h"
+#include "platform/ui/Timeline.h"
 
 namespace tavik {
 
@@ -11,7 +12,16 @@ PopUp::PopUp(const QRectF& geometry) : Element(geometry) {
 void PopUp::open() {
     setZValue(parentItem()->childItems().constLast()->zValue() + 1);
     show();
+    if (firstMoment)
+        firstMoment->stop();
+    // The stage's clock, so that the moment passes with the animations and not with the wall.
+    firstMoment = &Timeline::create(*this, 1, FIRST_MOMENT_SECONDS);
+    firstMoment->play();
     Stage::getInstance().noteSceneChange();
+}
+
+bool PopUp::takesTaps() const {
+    return isOpen() && !(firstMoment && firstMoment->state() == QAbstractAnimation::Running);
 }
 
 void PopUp::close(bool commit, int data) {

@@ -89,7 +89,9 @@ PopUp* Stage::topPopUp() const {
 
 Element* Stage::inputTargetAt(QPointF stagePoint) const {
     PopUp* modal = topPopUp();
-    return modal ? modal->inputTargetAt(stagePoint) : views.inputTargetAt(stagePoint);
+    if (!modal)
+        return views.inputTargetAt(stagePoint);
+    return modal->takesTaps() ? modal->inputTargetAt(stagePoint) : nullptr;
 }
 
 void Stage::setCovered(bool covered) {
