@@ -21,8 +21,9 @@ int main(int argc, char* argv[]) {
     }
 
     const QScreen& screen = *QApplication::primaryScreen();
-    tavik::Tavik game(runtime, tavik::Stage::windowSizeFor(screen.size(), screen.availableSize()),
-                      tavik::Tavik::onDeviceServices, std::move(ahead.packs));
+    const QSize window =
+        tavik::Stage::windowSizeFor(screen.size(), screen.availableSize(), screen.devicePixelRatio());
+    tavik::Tavik game(runtime, window, tavik::Tavik::onDeviceServices, std::move(ahead.packs));
     game.stage().setWindowTitle(QApplication::applicationName());
     // Rendering the icon would hold up the first frame.
     QObject::connect(&game.stage(), &tavik::Stage::firstFrameShown,

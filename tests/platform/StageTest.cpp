@@ -104,6 +104,20 @@ TEST(StageSize, TakesTheWholeHeightAndAtMostThreeByFour) {
     EXPECT_EQ(Stage::windowSizeFor({1920, 1080}, {1920, 1040}), QSize(561, 935));
 }
 
+TEST(StageSize, AWindowCoversEveryPixelOfAPortraitScreenAtAnyRatio) {
+    const std::pair<QSize, qreal> screens[] = {
+        {{1440, 3200}, 3.5}, {{1080, 2340}, 2.5}, {{1080, 2520}, 2.75}, {{720, 1600}, 2}, {{768, 1024}, 1}};
+    for (const auto& [pixels, ratio] : screens) {
+        // The screen's size in units, as the window system rounds it.
+        const QSize units(qRound(pixels.width() / ratio), qRound(pixels.height() / ratio));
+        const QSize window = Stage::windowSizeFor(units, units, ratio);
+        const QSize covered(qRound(window.width() * ratio), qRound(window.height() * ratio));
+        const QSize beyond = covered - pixels;
+        EXPECT_GE(std::min(beyond.width(), beyond.height()), 0) << ratio;
+        EXPECT_LE(std::max(beyond.width(), beyond.height()), 2 * ratio) << ratio;
+    }
+}
+
 TEST(StageBands, AWideWindowShowsWhatSpreadsBesideTheAreaAndTakesTapsInIt) {
     ManualAnimationClock clock;
     Stage stage{{1000, 900}, Qt::black};

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tavik {
 
@@ -57,9 +58,9 @@ Stage::~Stage() {
     setScene(nullptr);
 }
 
-QSize Stage::windowSizeFor(QSize screen, QSize availableOnScreen) {
+QSize Stage::windowSizeFor(QSize screen, QSize availableOnScreen, qreal devicePixelRatio) {
     if (screen.height() >= screen.width())
-        return screen;
+        return devicePixelRatio == std::trunc(devicePixelRatio) ? screen : screen + QSize(1, 1);
     const int unit = availableOnScreen.height() * 9 / 10 / 5; // A tenth is left for the window's frame.
     return {3 * unit, 5 * unit};
 }
@@ -73,7 +74,9 @@ QSizeF Stage::designSizeFor(QSizeF area) {
 }
 
 void Stage::present() {
-    if (size() == screen()->size())
+    // At most the unit more that a fractional pixel ratio asks for.
+    const QSize beyond = size() - screen()->size();
+    if (beyond.expandedTo({0, 0}) == beyond && beyond.boundedTo({1, 1}) == beyond)
         showFullScreen();
     else
         show();

@@ -24,15 +24,17 @@ public:
     Stage(QSize windowSize, const QColor& bandColor);
     ~Stage() override;
 
-    /// All of a portrait screen, or a portrait window on a landscape one.
-    static QSize windowSizeFor(QSize screen, QSize availableOnScreen);
+    /// All of a portrait screen, or a portrait window on a landscape one. At a fractional pixel ratio the
+    /// screen's size in units is rounded, so a portrait window takes a unit more, lest the last row and
+    /// column of the screen's pixels stay black.
+    static QSize windowSizeFor(QSize screen, QSize availableOnScreen, qreal devicePixelRatio = 1);
     /// The window's height, and its width up to 3:4.
     static QSize areaFor(QSize window);
     /// The part of an area that a layout made for shapes up to 9:16 counts with: its width, and its
     /// height up to 16/9 of that.
     static QSizeF designSizeFor(QSizeF area);
 
-    /// Shows the window, as the whole screen if it has the screen's size.
+    /// Shows the window, as the whole screen if it is as large.
     void present();
 
     QRectF area() const { return {{}, views.size()}; }
