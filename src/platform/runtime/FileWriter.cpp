@@ -103,7 +103,11 @@ void FileWriter::work() {
 bool FileWriter::apply(const Change& change) {
     if (change.content)
         return replaceFile(change.path, *change.content);
+#ifdef Q_OS_UNIX
+    return FileCalls::current().unlink(QFile::encodeName(change.path).constData()) == 0 || errno == ENOENT;
+#else
     return QFile::remove(change.path) || errno == ENOENT;
+#endif
 }
 
 /// A failing disk fails every write, so only the first failure of each file is worth a line.

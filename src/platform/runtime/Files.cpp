@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -35,8 +36,13 @@ QString leftoverPattern(const QString& fileName) {
 }
 
 bool isPresent(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    return FileCalls::current().lstat(QFile::encodeName(path).constData(), &status) == 0;
+#else
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+#endif
 }
 
 /// The target of a link, if it lies in the link's own directory.
@@ -97,9 +103,10 @@ std::optional<QByteArray> readFile(const QString& path) {
 #ifdef Q_OS_UNIX
 
 StoredFile readStoredFile(const QString& path) {
+    FileCalls& calls = FileCalls::current();
     QByteArray name = QFile::encodeName(path);
     struct stat status {};
-    if (::lstat(name.constData(), &status) != 0)
+    if (calls.lstat(name.constData(), &status) != 0)
         return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::OutOfReach};
     if (S_ISLNK(status.st_mode)) {
         const auto target = targetNearby(QFileInfo(path));
@@ -108,11 +115,11 @@ StoredFile readStoredFile(const QString& path) {
         name = QFile::encodeName(*target);
     }
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int descriptor = calls.open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0);
     if (descriptor < 0)
         return {errno == ENOENT ? State::Missing : errno == ELOOP ? State::Unfit : State::OutOfReach};
-    const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
-    if (::fstat(descriptor, &status) != 0)
+    const auto closing = qScopeGuard([&calls, descriptor] { calls.close(descriptor); });
+    if (calls.fstat(descriptor, &status) != 0)
         return {State::OutOfReach};
     if (!S_ISREG(status.st_mode) || status.st_size > MAX_STORED_FILE_SIZE)
         return {State::Unfit};
@@ -126,7 +133,7 @@ StoredFile readStoredFile(const QString& path) {
                 return {State::Unfit};
             content.resize(std::min(2 * size, MAX_STORED_FILE_SIZE + 1));
         }
-        const ssize_t count = ::read(descriptor, content.data() + size, size_t(content.size() - size));
+        const long count = calls.read(descriptor, content.data() + size, long(content.size() - size));
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
@@ -141,7 +148,7 @@ StoredFile readStoredFile(const QString& path) {
 
 std::optional<Replacement> Replacement::prepare(const QString& path, const QByteArray& content) {
     const QFileInfo info(path);
-    info.dir().mkpath(".");
+    makeDirectories(info.absolutePath());
     FileCalls& calls = FileCalls::current();
     const QByteArray finalName = QFile::encodeName(info.absoluteFilePath());
     QByteArray temporaryName;
@@ -184,6 +191,10 @@ int FileCalls::open(const char* path, int flags, int mode) {
     return ::open(path, flags, mode_t(mode));
 }
 
+long FileCalls::read(int descriptor, char* data, long size) {
+    return ::read(descriptor, data, size_t(size));
+}
+
 long FileCalls::write(int descriptor, const char* data, long size) {
     return ::write(descriptor, data, size_t(size));
 }
@@ -196,12 +207,44 @@ int FileCalls::close(int descriptor) {
     return ::close(descriptor);
 }
 
+int FileCalls::lstat(const char* path, struct stat* status) {
+    return ::lstat(path, status);
+}
+
+int FileCalls::fstat(int descriptor, struct stat* status) {
+    return ::fstat(descriptor, status);
+}
+
+int FileCalls::makeDirectory(const char* path) {
+    return ::mkdir(path, 0777);
+}
+
 int FileCalls::rename(const char* from, const char* to) {
     return ::rename(from, to);
 }
 
 int FileCalls::unlink(const char* path) {
     return ::unlink(path);
+}
+
+int FileCalls::flock(int descriptor, int operation) {
+    return ::flock(descriptor, operation);
+}
+
+QStringList FileCalls::list(const QString& directory) {
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool makeDirectories(const QString& path) {
+    FileCalls& calls = FileCalls::current();
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    struct stat status {};
+    if (calls.lstat(QFile::encodeName(absolute).constData(), &status) == 0)
+        return S_ISDIR(status.st_mode) || (S_ISLNK(status.st_mode) && QFileInfo(absolute).isDir());
+    const QString parent = QFileInfo(absolute).path();
+    if (parent != absolute && !makeDirectories(parent))
+        return false;
+    return calls.makeDirectory(QFile::encodeName(absolute).constData()) == 0 || errno == EEXIST;
 }
 
 FileCalls& FileCalls::current() {
@@ -243,6 +286,10 @@ StoredFile readStoredFile(const QString& path) {
     return {State::Read, content};
 }
 
+bool makeDirectories(const QString& path) {
+    return QDir().mkpath(path);
+}
+
 /// Here the whole replacement waits for the commit.
 std::optional<Replacement> Replacement::prepare(const QString& path, const QByteArray& content) {
     return Replacement(path, content, {});
@@ -251,7 +298,7 @@ std::optional<Replacement> Replacement::prepare(const QString& path, const QByte
 Replacement::~Replacement() = default;
 
 bool Replacement::commit() {
-    QFileInfo(path).dir().mkpath(".");
+    makeDirectories(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // commit() overlooks a short write and would put the stump in place of the good file.
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
@@ -276,6 +323,17 @@ bool replaceFile(const QString& path, const QByteArray& content) {
 void removeLeftovers(const QString& path) {
     const QFileInfo info(path);
     const QRegularExpression pattern(leftoverPattern(info.fileName()));
+#ifdef Q_OS_UNIX
+    FileCalls& calls = FileCalls::current();
+    for (const QString& name : calls.list(info.absolutePath())) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QByteArray entry = QFile::encodeName(info.dir().filePath(name));
+        struct stat status {};
+        if (calls.lstat(entry.constData(), &status) == 0 && S_ISREG(status.st_mode))
+            calls.unlink(entry.constData());
+    }
+#else
     QDir directory = info.dir();
     directory.setFilter(QDir::Files | QDir::Hidden);
     directory.setNameFilters({info.fileName() + ".??????"});
@@ -283,6 +341,7 @@ void removeLeftovers(const QString& path) {
         if (entry.isFile() && !entry.isSymLink() && pattern.match(entry.fileName()).hasMatch())
             QFile::remove(entry.filePath());
     }
+#endif
 }
 
 QString freeAsideSuffix(const QStringList& paths) {
@@ -299,7 +358,8 @@ bool setAside(const QString& path) {
     const QString newPath = path + freeAsideSuffix({path});
 #ifdef Q_OS_UNIX
     // QFile::rename would copy what it cannot rename, and copying a special file may never end.
-    return ::rename(QFile::encodeName(path).constData(), QFile::encodeName(newPath).constData()) == 0;
+    return FileCalls::current().rename(QFile::encodeName(path).constData(),
+                                       QFile::encodeName(newPath).constData()) == 0;
 #else
     return QFile::rename(path, newPath);
 #endif

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+#ifdef Q_OS_UNIX
+struct stat;
+#endif
+
 namespace tavik {
 
 /// Nothing when the file is missing or cannot be read. For files that the game ships with.
@@ -69,18 +73,29 @@ QString freeAsideSuffix(const QStringList& paths);
 /// nothing is left under the old name.
 bool setAside(const QString& path);
 
+/// Creates the directory and those above it that are missing. Says whether it is there.
+bool makeDirectories(const QString& path);
+
 #ifdef Q_OS_UNIX
-/// The system calls behind replaceFile, so that a test can make any one of them fail.
+/// Every call that the saved files' storage makes of the system, reading or writing, passes here, so
+/// that a test can make any one of them fail, or cut the power at any one.
 class FileCalls {
 public:
     virtual ~FileCalls() = default;
     virtual int open(const char* path, int flags, int mode);
+    virtual long read(int descriptor, char* data, long size);
     virtual long write(int descriptor, const char* data, long size);
-    /// For the new file and for its directory.
+    /// For a new file and for its directory.
     virtual int sync(int descriptor);
     virtual int close(int descriptor);
+    virtual int lstat(const char* path, struct stat* status);
+    virtual int fstat(int descriptor, struct stat* status);
+    virtual int makeDirectory(const char* path);
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
+    virtual int flock(int descriptor, int operation);
+    /// The names in a directory, hidden ones too; none when it cannot be read.
+    virtual QStringList list(const QString& directory);
 
     static FileCalls& current();
 

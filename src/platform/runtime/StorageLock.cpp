@@ -1,5 +1,7 @@
 #include "platform/runtime/StorageLock.h"
 
+#include "platform/runtime/Files.h"
+
 #include <QFile>
 
 #ifdef Q_OS_UNIX
@@ -26,24 +28,25 @@ namespace {
 
 /// The open descriptor that holds the lock, or -1. Refused only when another process holds it.
 int claim(const QByteArray& path, int flags, bool& isRefused) {
-    const int descriptor = ::open(path.constData(), flags | O_CLOEXEC, 0666);
+    FileCalls& calls = FileCalls::current();
+    const int descriptor = calls.open(path.constData(), flags | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return -1;
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+    if (calls.flock(descriptor, LOCK_EX | LOCK_NB) == 0)
         return descriptor;
     isRefused = errno == EWOULDBLOCK;
-    ::close(descriptor);
+    calls.close(descriptor);
     return -1;
 }
 
 } // namespace
 
 StorageLock::StorageLock(const QDir& directory) {
-    directory.mkpath(".");
+    makeDirectories(directory.absolutePath());
     // Locking the directory itself needs no room on the disk and leaves nothing behind.
     descriptor = claim(QFile::encodeName(directory.absolutePath()), O_RDONLY | O_DIRECTORY, isRefused);
     if (descriptor >= 0) {
-        QFile::remove(directory.filePath(LOCK_FILE));
+        FileCalls::current().unlink(QFile::encodeName(directory.filePath(LOCK_FILE)).constData());
     } else if (!isRefused) {
         // A network file system may lock only files that are open for writing.
         descriptor = claim(QFile::encodeName(directory.filePath(LOCK_FILE)), O_RDWR | O_CREAT, isRefused);
@@ -52,7 +55,7 @@ StorageLock::StorageLock(const QDir& directory) {
 
 StorageLock::~StorageLock() {
     if (descriptor >= 0)
-        ::close(descriptor);
+        FileCalls::current().close(descriptor);
 }
 
 #else
