@@ -146,17 +146,44 @@ TEST_F(FilesTest, AFileWithoutPermissionIsOutOfReachAndOneBehindAFileIsMissing) 
     EXPECT_EQ(readStoredFile(path() + "/file").state, State::Missing);
 }
 
+/// Stops a replacement between its write and its rename, as a kill there would.
+class KilledBeforeRename : public FileCalls {
+public:
+    int rename(const char*, const char*) override {
+        errno = EIO;
+        return -1;
+    }
+    int unlink(const char*) override { return 0; }
+
+private:
+    Override override{*this};
+};
+
 TEST_F(FilesTest, OnlyTheLeftoversOfAReplacementAreRemoved) {
-    const QStringList kept = {"file",          "file.aside",   "file.aside-2", "file.Ab1C2",
-                              "file.Ab1C2d.x", "other.Ab1C2d", "xfile.Ab1C2d"};
-    for (const QString& name : kept + QStringList{"file.Ab1C2d", "file.000000"})
+    put("file", OLD);
+    {
+        const KilledBeforeRename killed;
+        EXPECT_FALSE(replaceFile(path(), NEW));
+        EXPECT_FALSE(replaceFile(path("other"), NEW));
+    }
+    ASSERT_EQ(entries().size(), 3);
+    const QStringList kept = {"file",        "file.aside",  "file.aside-2", "file.Ab1C2d",
+                              "file.000000", "file.backup", "other.Ab1C2d"};
+    for (const QString& name :
+         kept.mid(1) + QStringList{"file.tavik-partial-Ab1C2d.x", "file.tavik-partial-Ab1C2",
+                                   "file.tavik-partial-000000"})
         put(name, OLD);
-    storage.mkdir("file.Dir123");
-    link(home.filePath("outside"), "file.Link12");
+    storage.mkdir("file.tavik-partial-Dir123");
+    link(home.filePath("outside"), "file.tavik-partial-Link12");
     removeLeftovers(path());
     EXPECT_THAT(entries(),
-                UnorderedElementsAre("file", "file.aside", "file.aside-2", "file.Ab1C2", "file.Ab1C2d.x",
-                                     "other.Ab1C2d", "xfile.Ab1C2d", "file.Dir123", "file.Link12"));
+                UnorderedElementsAre("file", "file.aside", "file.aside-2", "file.Ab1C2d", "file.000000",
+                                     "file.backup", "other.Ab1C2d", testing::Truly([](const QString& name) {
+                                         return name.startsWith("other.tavik-partial-");
+                                     }),
+                                     "file.tavik-partial-Ab1C2d.x", "file.tavik-partial-Ab1C2",
+                                     "file.tavik-partial-Dir123", "file.tavik-partial-Link12"));
+    EXPECT_EQ(content(), OLD);
 }
 
 TEST_F(FilesTest, AsideNamesAreSharedAndNeverTaken) {
@@ -409,7 +436,7 @@ TEST_F(ServiceMemoryTest, AMemoryOutOfReachIsLeftAloneAndTheRunRemembersBesideIt
 
 TEST_F(ServiceMemoryTest, AFailedStoreIsMadeUpForAtTheEndOfTheRun) {
     put("file", OLD);
-    put("file.x1Y2z3", "left by a killed run");
+    put("file.tavik-partial-x1Y2z3", "left by a killed run");
     {
         ServiceMemory memory(path());
         EXPECT_EQ(memory.value("bestScore"), 4);

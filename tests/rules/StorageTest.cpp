@@ -462,9 +462,10 @@ TEST_F(StorageTest, AReadOnlyStatusFileInAWritableFolderIsStillReplaced) {
 TEST_F(StorageTest, TheGamesOwnLeftoversGoAtTheStartAndNothingElse) {
     start();
     quit();
-    const QStringList leftovers = {QString(STATUS) + ".Ab12Cd", QString(INDEX) + ".000000"};
-    const QStringList others = {QString(STATUS) + ".aside", QString(STATUS) + ".Ab12C", "notes.Ab12Cd",
-                                QString(STATUS) + ".Ab12Cd.txt"};
+    const QStringList leftovers = {QString(STATUS) + ".tavik-partial-Ab12Cd",
+                                   QString(INDEX) + ".tavik-partial-000000"};
+    const QStringList others = {QString(STATUS) + ".aside", QString(STATUS) + ".backup",
+                                "notes.tavik-partial-Ab12Cd", QString(STATUS) + ".tavik-partial-Ab12Cd.txt"};
     for (const QString& name : leftovers + others)
         putFile(name, "{");
     start();

@@ -29,10 +29,13 @@ namespace {
 
 using State = StoredFile::State;
 
-/// A name that a file left behind by an unfinished replacement may have: the file's own name, a dot and
-/// six letters or digits.
+/// Between the file's name and six random letters or digits in the name of a replacement under way, so
+/// that nothing but the game's own unfinished files is ever taken for one. Earlier versions put only a
+/// dot there, and a player's own "SaldrinDataStatus.backup" looks the same, so what they left stays.
+constexpr auto UNFINISHED = ".tavik-partial-";
+
 QString leftoverPattern(const QString& fileName) {
-    return "^" + QRegularExpression::escape(fileName) + "\\.[A-Za-z0-9]{6}$";
+    return "^" + QRegularExpression::escape(fileName + UNFINISHED) + "[A-Za-z0-9]{6}$";
 }
 
 bool isPresent(const QString& path) {
@@ -154,7 +157,7 @@ std::optional<Replacement> Replacement::prepare(const QString& path, const QByte
     QByteArray temporaryName;
     int descriptor = -1;
     for (int attempt = 0; descriptor < 0 && attempt < 8; ++attempt) {
-        temporaryName = finalName + '.' + randomSuffix().toLatin1();
+        temporaryName = finalName + UNFINISHED + randomSuffix().toLatin1();
         descriptor = calls.open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST)
             return std::nullopt;
@@ -336,7 +339,7 @@ void removeLeftovers(const QString& path) {
 #else
     QDir directory = info.dir();
     directory.setFilter(QDir::Files | QDir::Hidden);
-    directory.setNameFilters({info.fileName() + ".??????"});
+    directory.setNameFilters({info.fileName() + UNFINISHED + "??????"});
     for (const QFileInfo& entry : directory.entryInfoList()) {
         if (entry.isFile() && !entry.isSymLink() && pattern.match(entry.fileName()).hasMatch())
             QFile::remove(entry.filePath());
