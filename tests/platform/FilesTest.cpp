@@ -423,14 +423,18 @@ TEST_F(ServiceMemoryTest, ADamagedMemoryThatCannotBeMovedYetIsNotSavedOver) {
 TEST_F(ServiceMemoryTest, AMemoryOutOfReachIsLeftAloneAndTheRunRemembersBesideIt) {
     put("file", OLD);
     QFile::setPermissions(path(), QFile::WriteOwner);
-    {
+    for (const int score : {5, 6, 7}) {
         const auto user = asOrdinaryUser();
         ServiceMemory memory(path());
-        memory.store({{"bestScore", 5}});
+        EXPECT_EQ(memory.value("bestScore"),
+                  score == 5 ? QJsonValue(QJsonValue::Undefined) : QJsonValue(score - 1))
+            << "every such run goes on from the same file";
+        memory.store({{"bestScore", score}});
     }
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(content(), OLD);
-    EXPECT_EQ(content("file.aside"), R"({"bestScore":5})");
+    EXPECT_EQ(content("file.apart"), R"({"bestScore":7})");
+    EXPECT_THAT(entries(), UnorderedElementsAre("file", "file.apart"));
     EXPECT_EQ(ServiceMemory(path()).value("bestScore"), 4) << "the real file wins once it can be read";
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 constexpr auto STATUS = "SaldrinDataStatus";
 constexpr auto INDEX = "SaldrinDataIndex";
@@ -432,15 +433,79 @@ TEST_F(StorageTest, ProgressOutOfReachAtTheStartWinsOverWhatThatRunMakes) {
         }
         afterTheRun();
         EXPECT_EQ(file(STATUS) + file(INDEX), progress);
-        EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX, QString(STATUS) + ".aside",
-                                                  QString(INDEX) + ".aside"));
+        EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX, QString(STATUS) + ".apart",
+                                                  QString(INDEX) + ".apart"));
         EXPECT_TRUE(SavedJsonParser()
-                        .parseLevelsStatus(file(QString(STATUS) + ".aside"))
+                        .parseLevelsStatus(file(QString(STATUS) + ".apart"))
                         ->completionStatus.startsWith("Ag"))
             << "that run's own progress is kept beside";
         start();
         EXPECT_EQ(player->solvedCount(), 2) << "the real file is read again";
     }
+}
+
+TEST_F(StorageTest, EveryStartThatCannotReadAFileGoesOnFromTheRunsOwnFilesBesideIt) {
+    const auto unreadable = [this](const char* name) {
+        QFile::setPermissions(runtime.storage.filePath(name), QFile::WriteOwner);
+    };
+    const auto readable = [this](const char* name) {
+        QFile::setPermissions(runtime.storage.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+    };
+    struct Case {
+        const char* name;
+        /// The real file that cannot be read, and how many levels it holds solved.
+        const char* outOfReach;
+        int solved;
+    };
+    for (const auto& [label, outOfReach, solved] :
+         {Case{"status", STATUS, 2}, Case{"older file", OLDER, 1}}) {
+        SCOPED_TRACE(label);
+        wipe();
+        if (outOfReach == OLDER) {
+            putFile(OLDER, VERSIONED_FILE);
+        } else {
+            start();
+            player->solveUpTo(solved);
+            quit();
+        }
+        const QStringList real = files();
+        unreadable(outOfReach);
+        for (int run = 0; run < 3; ++run) {
+            SCOPED_TRACE(run);
+            const OrdinaryUser user({runtime.home.path(), runtime.storage.path()});
+            start();
+            EXPECT_EQ(player->solvedCount(), run);
+            player->solve(0, 10 + run);
+            quit();
+        }
+        EXPECT_THAT(files(), UnorderedElementsAreArray(
+                                 real + QStringList{QString(STATUS) + ".apart", QString(INDEX) + ".apart"}));
+        readable(outOfReach);
+        start();
+        EXPECT_EQ(player->solvedCount(), solved) << "the real file is read again";
+        EXPECT_FALSE(player->openPack(0)[10].isCompleted);
+    }
+}
+
+TEST_F(StorageTest, AnIndexOutOfReachIsMadeAnewAndLeftAloneAndTheProgressKept) {
+    start();
+    player->solveUpTo(3);
+    quit();
+    const QByteArray index = file(INDEX);
+    QFile::setPermissions(runtime.storage.filePath(INDEX), QFile::WriteOwner);
+    {
+        const OrdinaryUser user({runtime.home.path(), runtime.storage.path()});
+        start();
+        EXPECT_EQ(player->solvedCount(), 3);
+        player->solve(0, 3);
+        quit();
+    }
+    EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX));
+    EXPECT_FALSE(QFileInfo(runtime.storage.filePath(INDEX)).permission(QFile::ReadOwner)) << "left alone";
+    QFile::setPermissions(runtime.storage.filePath(INDEX), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(file(INDEX), index);
+    start();
+    EXPECT_EQ(player->solvedCount(), 4);
 }
 
 TEST_F(StorageTest, AReadOnlyStatusFileInAWritableFolderIsStillReplaced) {

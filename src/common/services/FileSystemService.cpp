@@ -13,8 +13,12 @@ FileSystemService::~FileSystemService() {
 }
 
 bool FileSystemService::existsElseReserve(const QString& name) {
-    const StoredFile::State state = read(pathOf(name)).state;
-    if (state == StoredFile::State::Missing && apartSuffix.isEmpty())
+    StoredFile::State state = read(pathOf(name)).state;
+    if (state == StoredFile::State::OutOfReach && !isKeptApart()) {
+        keepApart();
+        state = read(pathOf(name)).state;
+    }
+    if (state == StoredFile::State::Missing && !isKeptApart())
         reserved.insert(name);
     return state != StoredFile::State::Missing;
 }
@@ -24,10 +28,7 @@ QString FileSystemService::loadWritableFile(const QString& name) {
 }
 
 StoredFile FileSystemService::loadStoredFile(const QString& name) {
-    StoredFile file = read(pathOf(name));
-    if (file.state == StoredFile::State::OutOfReach)
-        keepApart();
-    return file;
+    return read(pathOf(name));
 }
 
 void FileSystemService::saveWritableFile(const QString& name, const QString& text) {
@@ -61,6 +62,10 @@ void FileSystemService::takeBackFailures() {
 
 void FileSystemService::setAside(const QString& name) {
     runtime.files().await();
+    if (readStoredFile(pathOf(name)).state == StoredFile::State::OutOfReach) {
+        keepApart();
+        return;
+    }
     if (tavik::setAside(pathOf(name)))
         notToSaveOver.remove(name);
     else
@@ -112,12 +117,9 @@ bool FileSystemService::write(const QString& name, const QString& text) {
 }
 
 void FileSystemService::keepApart() {
-    if (!apartSuffix.isEmpty())
+    if (isKeptApart())
         return;
-    QStringList paths;
-    for (const QString& name : std::as_const(used))
-        paths.append(runtime.storageDirectory().filePath(name));
-    apartSuffix = freeAsideSuffix(paths);
+    apartSuffix = APART_SUFFIX;
     reserved.clear();
     notToSaveOver.clear();
 }
@@ -129,7 +131,6 @@ StoredFile FileSystemService::read(const QString& path) const {
 }
 
 QString FileSystemService::pathOf(const QString& name) {
-    used.insert(name);
     const QString path = runtime.storageDirectory().filePath(name + apartSuffix);
     // What a killed run left of a write goes before the name is first used.
     if (!tidied.contains(path)) {

@@ -14,8 +14,9 @@ namespace tavik {
 /// writing and deleting, so reads answer first from what it has yet to do.
 ///
 /// A file that is there but out of reach (no permission, a failing card) is never moved, replaced or
-/// deleted. Once the run meets one, it keeps its own files apart, under an ".aside" name of their own,
-/// and a later start that can read the real file goes on from it.
+/// deleted. Once the run meets one, it keeps its own files apart, each beside its real file under the
+/// name that APART_SUFFIX ends. Every start that cannot read the real file goes on from those, and one
+/// that can goes back to it.
 class FileSystemService : public Actor {
 public:
     using Actor::Actor;
@@ -23,8 +24,10 @@ public:
 
     /// Whether the file is there. Storage that cannot be reached looks empty, so a missing name is
     /// reserved: should a file turn up under it later, it is not this run's, and the run keeps its own
-    /// files apart.
+    /// files apart. A file that is there but out of reach keeps the run apart at once, and the answer is
+    /// then about the run's own file under the name.
     bool existsElseReserve(const QString& name);
+    bool isKeptApart() const { return !apartSuffix.isEmpty(); }
     /// Empty when the file cannot be read.
     QString loadWritableFile(const QString& name);
     /// The bytes as they are, or why there are none.
@@ -38,7 +41,7 @@ public:
     bool awaitWrites();
 
     /// Keeps a damaged file under a name that is not yet taken. Should that fail, nothing is saved over
-    /// the file until a later attempt succeeds.
+    /// the file until a later attempt succeeds. One that is out of reach stays, and the run keeps apart.
     void setAside(const QString& name);
 
 private:
@@ -56,7 +59,6 @@ private:
     /// Reserved names with a write handed to the writer that may not have reached the disk yet.
     QSet<QString> unconfirmed;
     QSet<QString> notToSaveOver;
-    QSet<QString> used;
     QSet<QString> tidied;
     QString apartSuffix;
     /// Each change of a name gets the next turn; a failed write goes back to its name only if it was the

@@ -66,6 +66,10 @@ private:
 /// Removes what replacing the file left behind when the run ended in the middle of it.
 void removeLeftovers(const QString& path);
 
+/// Ends the name of the file that a run keeps beside one that is there but out of reach. Every run that
+/// cannot read the real file goes on from the same one, so they never pile up.
+inline constexpr auto APART_SUFFIX = ".apart";
+
 /// The first of ".aside", ".aside-2", ... under which none of the given paths exists yet.
 QString freeAsideSuffix(const QStringList& paths);
 

@@ -8,13 +8,14 @@ namespace tavik {
 
 ServiceMemory::ServiceMemory(QString path) : path(std::move(path)) {
     removeLeftovers(this->path);
-    const StoredFile file = readStoredFile(this->path);
+    StoredFile file = readStoredFile(this->path);
+    if (file.state == StoredFile::State::OutOfReach) {
+        this->path += APART_SUFFIX;
+        removeLeftovers(this->path);
+        file = readStoredFile(this->path);
+    }
     if (file.state == StoredFile::State::Missing)
         return;
-    if (file.state == StoredFile::State::OutOfReach) {
-        this->path += freeAsideSuffix({this->path});
-        return;
-    }
     const QJsonDocument document = QJsonDocument::fromJson(file.content);
     if (file.state == StoredFile::State::Read && document.isObject())
         values = document.object();

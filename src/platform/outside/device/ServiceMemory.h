@@ -7,7 +7,7 @@ namespace tavik {
 
 /// What the on-device services remember between runs, in a file of their own. A missing file reads as
 /// empty. A damaged one is kept under an ".aside" name, and one that is there but out of reach is left
-/// alone: the run then remembers in a file of its own beside it.
+/// alone: the run then remembers in the file beside it that every such run goes on from.
 class ServiceMemory {
 public:
     explicit ServiceMemory(QString path);

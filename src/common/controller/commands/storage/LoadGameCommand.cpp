@@ -16,6 +16,9 @@ void LoadGameCommand::execute() {
         dispatch(GameEvent{GameEvent::GAME_DATA_FOUND});
     else if (fileSystem.existsElseReserve(ConfigVO::GAMEDATA_FILE_UPTO_V1500))
         convertOlderFile();
+    // An older file out of reach has just kept the run apart, where an earlier such run left its record.
+    else if (fileSystem.isKeptApart() && fileSystem.existsElseReserve(ConfigVO::GAMEDATA_FILE))
+        dispatch(GameEvent{GameEvent::GAME_DATA_FOUND});
     else
         startAfresh();
 }

@@ -49,12 +49,13 @@ LevelIndex LoadGameDataCommand::loadIndex() {
     for (const LevelRecord& level : levelPacksModel.levels())
         keys.append(levelKey(level.packName, level.answer));
 
-    const auto stored =
-        jsonParser.parseLevelsMapping(fileSystem.loadWritableFile(ConfigVO::GAMEDATA_INDEX_FILE));
+    const StoredFile file = fileSystem.loadStoredFile(ConfigVO::GAMEDATA_INDEX_FILE);
+    const auto stored = jsonParser.parseLevelsMapping(QString::fromUtf8(file.content));
     auto index = stored ? completed(*stored, keys) : std::nullopt;
     if (!index)
         index = completed({}, keys);
-    if (index != stored)
+    // One out of reach is left alone, and made anew from the content at every start until it can be read.
+    if (index != stored && file.state != StoredFile::State::OutOfReach)
         fileSystem.saveWritableFile(ConfigVO::GAMEDATA_INDEX_FILE, jsonParser.formLevelsMapping(*index));
     return *index;
 }
