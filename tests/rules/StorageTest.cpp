@@ -204,10 +204,55 @@ TEST_F(StorageTest, TheOlderFileStaysUntilBothNewFilesAreWritten) {
     }
 }
 
+TEST_F(StorageTest, AConversionCutShortBeforeTheOlderFileWentIsFinishedByTheNextStart) {
+    struct Case {
+        const char* name;
+        /// What was on the disk when the run ended.
+        std::function<void()> left;
+        bool isOlderFileKept;
+    };
+    const Case cases[] = {
+        {"both files saved", [] {}, false},
+        {"the index not yet", [this] { runtime.storage.remove(INDEX); }, false},
+        {"an older file out of reach is left alone",
+         [this] { QFile::setPermissions(runtime.storage.filePath(OLDER), QFile::WriteOwner); }, true},
+    };
+    for (const auto& [name, left, isOlderFileKept] : cases) {
+        SCOPED_TRACE(name);
+        wipe();
+        putFile(OLDER, VERSIONED_FILE);
+        start();
+        quit();
+        putFile(OLDER, VERSIONED_FILE);
+        left();
+        {
+            const OrdinaryUser user({runtime.home.path(), runtime.storage.path()});
+            start();
+            EXPECT_EQ(player->memory().hints(), 42);
+            EXPECT_EQ(player->solvedCount(), 1);
+            quit();
+        }
+        if (isOlderFileKept)
+            EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX, OLDER));
+        else
+            EXPECT_THAT(files(), UnorderedElementsAre(STATUS, INDEX));
+        EXPECT_EQ(saved().hintsCount, 42);
+    }
+}
+
 TEST_F(StorageTest, ADamagedFileIsSetAsideAndNeverOverAnEarlierOne) {
     const std::pair<QString, QByteArray> cases[] = {
-        {STATUS, ""},         {STATUS, R"({"hintsCount":12,"compl)"},          {STATUS, "[1]"},
-        {STATUS, "\xff\xfe"}, {OLDER, "<stats version='1' hints='9'><packs>"}, {OLDER, ""},
+        {STATUS, ""},
+        {STATUS, R"({"hintsCount":12,"compl)"},
+        {STATUS, "[1]"},
+        {STATUS, "\xff\xfe"},
+        {OLDER, "<stats version='1' hints='9'><packs>"},
+        {OLDER, ""},
+        // A member that the record knows, of a type that its field cannot take.
+        {STATUS, R"({"completionStatus":"gA==","hintsCount":"123"})"},
+        {STATUS, R"({"completionStatus":"gA==","renderString":17})"},
+        {STATUS, R"({"completionStatus":"gA==","firstRunInfo":false})"},
+        {STATUS, R"({"completionStatus":"gA==","soundState":[1]})"},
     };
     for (const auto& [name, content] : cases) {
         SCOPED_TRACE(content.toStdString());
@@ -342,17 +387,19 @@ TEST_F(StorageTest, ALevelThatTheIndexLacksGetsAPositionOfItsOwn) {
     EXPECT_EQ(saved().indexMap["level1_ATLANTIS"], 0);
 }
 
-TEST_F(StorageTest, AMemberOfTheWrongTypeCountsAsMissingAndAShortArrayAsZeros) {
+TEST_F(StorageTest, AMissingOrNullMemberKeepsItsDefaultAndAShortArrayReadsAsZeros) {
     start();
     editJson(STATUS, [](QJsonObject& status) {
         status["completionStatus"] = "gA==";
-        status["renderString"] = 17;
-        status["hintsCount"] = "many";
+        status.remove("renderString");
+        status.remove("hintsCount");
+        status["soundState"] = QJsonValue::Null;
         status["guessTriesCount"] = 1e300;
         status["usedHints"] = 2.9;
     });
     start();
     EXPECT_EQ(player->memory().hints(), 0);
+    EXPECT_EQ(player->memory().soundState(), 0);
     EXPECT_EQ(player->memory().usedHints(), 2);
     player->solve(6, 13);
     EXPECT_EQ(player->solvedCount(), 2);

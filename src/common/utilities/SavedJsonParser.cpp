@@ -40,6 +40,20 @@ std::optional<QJsonObject> read(const QString& text) {
     return document.object();
 }
 
+/// Whether the member fits the field, which it then holds. One that is missing or null leaves the field
+/// at its default.
+bool readInto(QString& field, const QJsonValue& member) {
+    if (member.isString())
+        field = member.toString();
+    return member.isString() || member.isNull() || member.isUndefined();
+}
+
+bool readInto(int& field, const QJsonValue& member) {
+    if (member.isDouble())
+        field = saturatedInt(member.toDouble());
+    return member.isDouble() || member.isNull() || member.isUndefined();
+}
+
 QJsonValue textOf(const QString& text) {
     return text.isNull() ? QJsonValue() : QJsonValue(text);
 }
@@ -69,12 +83,18 @@ std::optional<GameDataVO> SavedJsonParser::parseLevelsStatus(const QString& text
     if (!status)
         return std::nullopt;
     GameDataVO record;
-    for (const ProgressField& progress : PROGRESS_FIELDS)
-        record.*progress.field = status->value(progress.name).toString();
-    for (const auto& [name, field] : TEXTS)
-        record.*field = status->value(name).toString();
-    for (const auto& [name, field] : NUMBERS)
-        record.*field = saturatedInt(status->value(name).toDouble());
+    for (const ProgressField& progress : PROGRESS_FIELDS) {
+        if (!readInto(record.*progress.field, status->value(progress.name)))
+            return std::nullopt;
+    }
+    for (const auto& [name, field] : TEXTS) {
+        if (!readInto(record.*field, status->value(name)))
+            return std::nullopt;
+    }
+    for (const auto& [name, field] : NUMBERS) {
+        if (!readInto(record.*field, status->value(name)))
+            return std::nullopt;
+    }
     return record;
 }
 

@@ -13,7 +13,8 @@ public:
     QString formLevelsStatus(const GameDataVO& record) const;
     QString formLevelsMapping(const LevelIndex& index) const;
 
-    /// Nothing unless the text is a JSON object. A member of the wrong type counts as missing.
+    /// Nothing unless the text is a JSON object whose members that the record knows have the types of its
+    /// fields. A member that is missing or null leaves its field at the default.
     std::optional<GameDataVO> parseLevelsStatus(const QString& text) const;
     /// Nothing unless the text is a JSON object of whole numbers.
     std::optional<LevelIndex> parseLevelsMapping(const QString& text) const;

@@ -42,6 +42,10 @@ void LoadGameDataCommand::execute() {
     }
     record->indexMap = loadIndex();
     inMemoryState.initializeGameDataState(*record);
+    // A conversion cut short leaves the older file, whose progress the record holds once it is on the disk.
+    if (fileSystem.loadStoredFile(ConfigVO::GAMEDATA_FILE_UPTO_V1500).state == StoredFile::State::Read &&
+        fileSystem.awaitWrites())
+        fileSystem.deleteFileAsync(ConfigVO::GAMEDATA_FILE_UPTO_V1500);
 }
 
 LevelIndex LoadGameDataCommand::loadIndex() {
