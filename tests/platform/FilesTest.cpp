@@ -278,6 +278,46 @@ TEST_F(FilesTest, AFullDiskOrAReadOnlyStorageStillAdmitsOneCopyOnly) {
     EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
 }
 
+/// A file system that keeps no locks.
+class WithoutLocks : public FileCalls {
+public:
+    int flock(int, int) override {
+        errno = ENOLCK;
+        return -1;
+    }
+
+private:
+    Override override{*this};
+};
+
+TEST_F(FilesTest, WhereTheSystemKeepsNoLocksALockFileAdmitsOneCopyOnlyAndSaysSo) {
+    const LoggedWarnings log("tavik.files");
+    const WithoutLocks withoutLocks;
+    {
+        const StorageLock lock(storage);
+        EXPECT_FALSE(lock.isHeldByAnotherRun());
+        EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
+    }
+    EXPECT_FALSE(StorageLock(storage).isHeldByAnotherRun()) << "the claim ended with the run";
+    {
+        const ClaimingProcess other(storage);
+        EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
+    }
+    EXPECT_FALSE(StorageLock(storage).isHeldByAnotherRun()) << "the killed run's claim lapsed";
+    ASSERT_FALSE(log.messages().isEmpty());
+    EXPECT_THAT(log.messages().front().toStdString(), testing::HasSubstr("cannot be locked"));
+
+    // Where no lock file can be written either, the game cannot tell, so it does not start.
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, normal.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
+    setrlimit(RLIMIT_FSIZE, &normal);
+    EXPECT_THAT(log.messages().back().toStdString(), testing::HasSubstr("takes it for held"));
+}
+
 /// Holds the writer in its first open until let go, and fails the first opens, as many as asked.
 class HeldFileCalls : public FileCalls {
 public:

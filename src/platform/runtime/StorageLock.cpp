@@ -3,14 +3,14 @@
 #include "platform/runtime/Files.h"
 
 #include <QFile>
+#include <QLoggingCategory>
+#include <QSysInfo>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#else
-#include <QSysInfo>
 #endif
 
 namespace tavik {
@@ -20,21 +20,23 @@ namespace {
 /// Earlier versions kept their claim in this file, and some file systems still need it.
 constexpr auto LOCK_FILE = "running.lock";
 
+Q_LOGGING_CATEGORY(files, "tavik.files")
+
 } // namespace
 
 #ifdef Q_OS_UNIX
 
 namespace {
 
-/// The open descriptor that holds the lock, or -1. Refused only when another process holds it.
-int claim(const QByteArray& path, int flags, bool& isRefused) {
+/// The open descriptor that holds the lock, or -1. When the lock call itself fails, its error.
+int claim(const QByteArray& path, int flags, int& lockError) {
     FileCalls& calls = FileCalls::current();
     const int descriptor = calls.open(path.constData(), flags | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return -1;
     if (calls.flock(descriptor, LOCK_EX | LOCK_NB) == 0)
         return descriptor;
-    isRefused = errno == EWOULDBLOCK;
+    lockError = errno;
     calls.close(descriptor);
     return -1;
 }
@@ -43,14 +45,24 @@ int claim(const QByteArray& path, int flags, bool& isRefused) {
 
 StorageLock::StorageLock(const QDir& directory) {
     makeDirectories(directory.absolutePath());
+    int lockError = 0;
     // Locking the directory itself needs no room on the disk and leaves nothing behind.
-    descriptor = claim(QFile::encodeName(directory.absolutePath()), O_RDONLY | O_DIRECTORY, isRefused);
+    descriptor = claim(QFile::encodeName(directory.absolutePath()), O_RDONLY | O_DIRECTORY, lockError);
     if (descriptor >= 0) {
         FileCalls::current().unlink(QFile::encodeName(directory.filePath(LOCK_FILE)).constData());
-    } else if (!isRefused) {
-        // A network file system may lock only files that are open for writing.
-        descriptor = claim(QFile::encodeName(directory.filePath(LOCK_FILE)), O_RDWR | O_CREAT, isRefused);
+        return;
     }
+    if (lockError != EWOULDBLOCK) {
+        // A network file system may lock only files that are open for writing.
+        descriptor = claim(QFile::encodeName(directory.filePath(LOCK_FILE)), O_RDWR | O_CREAT, lockError);
+    }
+    isRefused = lockError == EWOULDBLOCK;
+    if (descriptor >= 0 || isRefused || lockError == 0)
+        return;
+    qCWarning(files, "%s cannot be locked (%s), so a lock file in it keeps out a second copy of the game.",
+              qPrintable(QDir::toNativeSeparators(directory.absolutePath())),
+              qUtf8Printable(qt_error_string(lockError)));
+    claimByFile(directory);
 }
 
 StorageLock::~StorageLock() {
@@ -62,24 +74,36 @@ StorageLock::~StorageLock() {
 
 StorageLock::StorageLock(const QDir& directory) {
     directory.mkpath(".");
-    lock.emplace(directory.filePath(LOCK_FILE));
-    lock->setStaleLockTime(0);
-    if (lock->tryLock() || lock->error() != QLockFile::LockFailedError)
-        return;
-    qint64 process = 0;
-    QString host;
-    QString application;
-    // A claim that cannot be read, or that was made on another device, proves nothing.
-    if (lock->getLockInfo(&process, &host, &application) && host == QSysInfo::machineHostName()) {
-        isRefused = true;
-        return;
-    }
-    lock->removeStaleLockFile();
-    isRefused = !lock->tryLock() && lock->error() == QLockFile::LockFailedError;
+    claimByFile(directory);
 }
 
 StorageLock::~StorageLock() = default;
 
 #endif
+
+void StorageLock::claimByFile(const QDir& directory) {
+    lock.emplace(directory.filePath(LOCK_FILE));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock())
+        return;
+    if (lock->error() == QLockFile::PermissionError)
+        return; // Where no file can be made, no copy can save one.
+    if (lock->error() == QLockFile::LockFailedError) {
+        qint64 process = 0;
+        QString host;
+        QString application;
+        // A claim that cannot be read, or that was made on another device, proves nothing.
+        if (lock->getLockInfo(&process, &host, &application) && host == QSysInfo::machineHostName()) {
+            isRefused = true;
+            return;
+        }
+        lock->removeStaleLockFile();
+        if (lock->tryLock() || lock->error() == QLockFile::PermissionError)
+            return;
+    }
+    isRefused = true;
+    qCWarning(files, "No lock file can be made in %s, so the game takes it for held by another copy.",
+              qPrintable(QDir::toNativeSeparators(directory.absolutePath())));
+}
 
 } // namespace tavik

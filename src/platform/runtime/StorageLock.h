@@ -1,18 +1,17 @@
 #pragma once
 
 #include <QDir>
-
-#ifndef Q_OS_UNIX
 #include <QLockFile>
 
 #include <optional>
-#endif
 
 namespace tavik {
 
 /// Claims a storage directory for one run. Each run saves its whole state, so two at once would undo
 /// each other's progress. The claim is a lock that the system holds for the process, so it ends however
-/// the run ends, and no file that a run leaves behind, whatever it holds, can keep a later one out.
+/// the run ends, and no file that a run leaves behind, whatever it holds, can keep a later one out. Where
+/// the file system keeps no such locks, a lock file that names the run stands in for one, and standard
+/// error says so.
 class StorageLock {
 public:
     explicit StorageLock(const QDir& directory);
@@ -20,16 +19,18 @@ public:
     StorageLock& operator=(const StorageLock&) = delete;
     ~StorageLock();
 
-    /// Only when a live run on this device provably holds the directory.
+    /// When a live run on this device provably holds the directory, or when nothing could make sure that
+    /// none does.
     bool isHeldByAnotherRun() const { return isRefused; }
 
 private:
+    void claimByFile(const QDir& directory);
+
     bool isRefused = false;
 #ifdef Q_OS_UNIX
     int descriptor = -1;
-#else
-    std::optional<QLockFile> lock;
 #endif
+    std::optional<QLockFile> lock;
 };
 
 } // namespace tavik
