@@ -25,8 +25,11 @@ constexpr auto SEMI_BOLD = ":/fonts/Nunito_600SemiBold.ttf";
 constexpr auto HANDWRITING = ":/fonts/PatrickHand_400Regular.ttf";
 
 constexpr Typefaces::Face FACES[] = {
+    // Nunito has no heavier face to draw on than its extra bold.
     {"Hero", FontWeight::Normal, EXTRA_BOLD},
+    {"Hero", FontWeight::Bold, EXTRA_BOLD},
     {"MyriadProBold", FontWeight::Normal, EXTRA_BOLD},
+    {"MyriadProBold", FontWeight::Bold, EXTRA_BOLD},
     {"MyriadProSemiBold", FontWeight::Normal, BOLD},
     {"MyriadProSemiBold", FontWeight::Bold, EXTRA_BOLD},
     {"MyriadProRegular", FontWeight::Normal, BOLD},
@@ -58,6 +61,10 @@ Tavik::StartAhead Tavik::startAhead() {
         .packs = LevelPacksModel::readAhead(std::make_shared<InputXmlParser>()),
         .systemFonts = Typefaces::readSystemFontsAhead(),
     };
+}
+
+std::span<const Typefaces::Face> Tavik::faces() {
+    return FACES;
 }
 
 OutsideServices Tavik::onDeviceServices(Runtime& runtime, Stage& stage, ServiceScreens& screens) {

@@ -11,6 +11,7 @@
 #include "platform/ui/rendering/Typefaces.h"
 
 #include <functional>
+#include <span>
 
 namespace tavik {
 
@@ -36,6 +37,9 @@ public:
     static StartAhead startAhead();
 
     static OutsideServices onDeviceServices(Runtime& runtime, Stage& stage, ServiceScreens& screens);
+
+    /// Every family that a style names, in each weight that it carries.
+    static std::span<const Typefaces::Face> faces();
 
     Stage& stage() { return window; }
     TavikContext& context() { return wiring; }

@@ -3,6 +3,7 @@
 #include "common/view/components/Toast.h"
 #include "common/view/components/dialogs/FullScreenDialogBox.h"
 #include "fixtures/GameFixture.h"
+#include "platform/ui/rendering/Typefaces.h"
 
 #include <QAbstractEventDispatcher>
 #include <QPainter>
@@ -50,6 +51,36 @@ TEST_F(FoundationTest, BothSetsDrawSomethingForAll166Keys) {
     EXPECT_TRUE(shownWhenTall != rendered(high.pictures.at("IMG_BTN_HINTUP")));
     for (const char* key : {"lp0", " LP0", "LP7", "LLP10", "IMG_SPR_STAR0"})
         EXPECT_EQ(ImageFactory::getImageClass(key), nullptr) << key;
+}
+
+TEST_F(FoundationTest, EveryFamilyAndWeightThatAStyleNamesIsDrawnInItsOwnEmbeddedFace) {
+    start();
+    const std::tuple<std::string_view, FontWeight, QString, QString> faces[] = {
+        {"Hero", FontWeight::Normal, "Nunito", "ExtraBold"},
+        {"Hero", FontWeight::Bold, "Nunito", "ExtraBold"},
+        {"MyriadProBold", FontWeight::Normal, "Nunito", "ExtraBold"},
+        {"MyriadProBold", FontWeight::Bold, "Nunito", "ExtraBold"},
+        {"MyriadProSemiBold", FontWeight::Normal, "Nunito", "Bold"},
+        {"MyriadProSemiBold", FontWeight::Bold, "Nunito", "ExtraBold"},
+        {"MyriadProRegular", FontWeight::Normal, "Nunito", "Bold"},
+        {"HelveticaRegular", FontWeight::Normal, "Nunito", "SemiBold"},
+        {"HelveticaRegular", FontWeight::Bold, "Nunito", "Bold"},
+        // Carried in one weight, which a bold style gets too.
+        {"Helvetica", FontWeight::Bold, "Nunito", "SemiBold"},
+        {"HelveticaLight", FontWeight::Normal, "Nunito", "SemiBold"},
+        {"SegoePrint", FontWeight::Normal, "Patrick Hand", "Regular"},
+        {"SegoePrintRegular", FontWeight::Normal, "Patrick Hand", "Regular"},
+    };
+    for (const auto& [family, weight, face, style] : faces) {
+        SCOPED_TRACE(std::string(family) + (weight == FontWeight::Bold ? " bold" : ""));
+        const bool isCarried = std::ranges::any_of(Tavik::faces(), [&](const Typefaces::Face& carried) {
+            return carried.family == family && carried.weight == weight;
+        });
+        EXPECT_EQ(isCarried, family != "Helvetica");
+        const QFontInfo matched(Typefaces::font(family, weight));
+        EXPECT_EQ(matched.family(), face);
+        EXPECT_EQ(matched.styleName(), style);
+    }
 }
 
 TEST_F(FoundationTest, AButtonSoundsAndSinksAtThePress) {
