@@ -55,6 +55,12 @@ Tavik::Tavik(Runtime& runtime, QSize windowSize, const ServicesFactory& makeServ
     window.navigator().pushView<HomeView>();
 }
 
+/// The screens, the pop-ups and their mediators hold references to the wiring and to the services, so they
+/// go before those, whatever the order of the members.
+Tavik::~Tavik() {
+    window.clear();
+}
+
 Tavik::StartAhead Tavik::startAhead() {
     QThread::currentThread();
     return {

@@ -23,6 +23,7 @@ public:
     /// The place to hand in a vendor's adapters is `makeServices`.
     Tavik(Runtime& runtime, QSize windowSize, const ServicesFactory& makeServices = onDeviceServices,
           PacksReadAhead packs = {});
+    ~Tavik() override;
 
     /// What a start does while the application connects to the window system.
     struct StartAhead {

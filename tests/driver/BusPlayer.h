@@ -17,6 +17,8 @@ class BusPlayer {
 public:
     explicit BusPlayer(TavikContext& context) : context(context) {}
 
+    TavikContext& wiring() const { return context; }
+
     template <Event E>
     void send(const E& event) const {
         context.eventDispatcher.dispatch(event);

@@ -193,6 +193,23 @@ TEST_F(GameplayTest, ACancelledOrUnaffordableHintChangesNothing) {
     }
 }
 
+TEST_F(GameplayTest, AtTheEndOfTheRunTheScreenAndItsPopUpGoBeforeTheWiringThatTheyHear) {
+    openFrance();
+    game->tap("sentenceClueOneButton");
+    QStringList gone;
+    const auto note = [&gone](QObject* object, const QString& name) {
+        ASSERT_TRUE(object) << name.toStdString();
+        QObject::connect(object, &QObject::destroyed, [&gone, name] { gone.append(name); });
+    };
+    View* screen = game->stage.navigator().activeView();
+    note(screen, "screen");
+    note(screen->findChild<MediatorBase*>(), "mediator");
+    note(game->stage.topPopUp(), "pop-up");
+    note(&game->bus.wiring(), "wiring");
+    quit();
+    EXPECT_THAT(gone, ElementsAre("screen", "mediator", "pop-up", "wiring"));
+}
+
 TEST_F(GameplayTest, TheWayToFreeHintsComesBackToTheSameLevel) {
     startWith(0, 3);
     game->openLevel(0, 1);

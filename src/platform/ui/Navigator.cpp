@@ -17,6 +17,12 @@ void Navigator::popView() {
     showTopView(returnedObject);
 }
 
+void Navigator::clear() {
+    active = nullptr;
+    qDeleteAll(childItems());
+    stack.clear();
+}
+
 void Navigator::removeActiveView() {
     if (!active)
         return;

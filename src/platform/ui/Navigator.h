@@ -38,6 +38,9 @@ public:
     /// The first screen is never popped.
     void popView();
 
+    /// Deletes the view and the stack at once, without a word to anybody: for the end of the run.
+    void clear();
+
     View* activeView() const { return active; }
     bool isAtFirstView() const { return stack.size() == 1; }
 

@@ -58,6 +58,12 @@ Stage::~Stage() {
     setScene(nullptr);
 }
 
+void Stage::clear() {
+    views.clear();
+    qDeleteAll(popUps.childItems());
+    qDeleteAll(toasts.childItems());
+}
+
 QSize Stage::windowSizeFor(QSize screen, QSize availableOnScreen, qreal devicePixelRatio) {
     if (screen.height() >= screen.width())
         return devicePixelRatio == std::trunc(devicePixelRatio) ? screen : screen + QSize(1, 1);

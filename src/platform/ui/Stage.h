@@ -54,6 +54,9 @@ public:
     /// navigator and the pop-ups say so themselves; a screen does when it changes its mode.
     void noteSceneChange() { recogniser.sceneChanged(); }
 
+    /// Deletes the screens, the pop-ups and the toasts at once, with what they were made with.
+    void clear();
+
     /// While something from outside covers the application, it counts as inactive.
     void setCovered(bool covered);
 
