@@ -111,6 +111,7 @@ void Gameplay::showLevel(const LevelModel& level) {
 }
 
 void Gameplay::showSolved(const AnswerEvent& answer) {
+    std::get<ShownLevel>(data).isCompleted = true;
     keypad.hide();
     hintButtons.hide();
     animateAndBringFinishedBox();
@@ -121,7 +122,7 @@ void Gameplay::showSolved(const AnswerEvent& answer) {
 }
 
 void Gameplay::setLevel(const LevelModel& level) {
-    data = &level;
+    data = ShownLevel{level.index, level.packIndex, level.wikilink, level.isCompleted};
     GamePlayHeader.setTitleText(LevelPackView::packTitle(level.packIndex));
 }
 

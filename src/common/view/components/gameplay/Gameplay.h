@@ -28,8 +28,15 @@ class Gameplay : public Screen {
     Q_OBJECT
 
 public:
-    /// The index of a level of the active pack, and once that level has loaded, its model.
-    using Data = std::variant<int, const LevelModel*>;
+    /// What the screen keeps of the level that has loaded, which the model may outlive or not.
+    struct ShownLevel {
+        int index = 0;
+        int packIndex = 0;
+        QString wikilink;
+        bool isCompleted = false;
+    };
+    /// The index of a level of the active pack, and once that level has loaded, what is kept of it.
+    using Data = std::variant<int, ShownLevel>;
 
     explicit Gameplay(Data& data);
 
@@ -37,7 +44,7 @@ public:
     void showLevel(const LevelModel& level);
     /// Turns the level that was solved just now into its solved state, with the footer's animation.
     void showSolved(const AnswerEvent& answer);
-    const LevelModel& level() const { return *std::get<const LevelModel*>(data); }
+    const ShownLevel& level() const { return std::get<ShownLevel>(data); }
 
     void updateAnswerBox(int position, QChar letter, bool isHint) {
         answerSpace.updateAnswerBox(position, letter, isHint);
