@@ -1,14 +1,18 @@
 #include "platform/ui/Stage.h"
 
+#include "platform/ui/Timeline.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScroller>
 #include <QTimer>
 #include <QTouchEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace tavik {
 
@@ -30,7 +34,8 @@ Stage::Stage(QSize windowSize, const QColor& bandColor)
       views(root.add<Navigator>("navigator", QRectF(-root.pos(), areaFor(windowSize)))),
       toasts(root.add<Element>("toasts", views.geometry())),
       popUps(root.add<Element>("popUps", views.geometry())),
-      recogniser([this](QPointF point) { return inputTargetAt(point); }) {
+      recogniser([this](QPointF point) { return inputTargetAt(point); }),
+      reportsScene(qEnvironmentVariableIsSet("TAVIK_REPORT_SCENE")) {
     root.setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     display.setItemIndexMethod(QGraphicsScene::NoIndex);
     display.setSceneRect(areaWithBands());
@@ -52,6 +57,15 @@ Stage::Stage(QSize windowSize, const QColor& bandColor)
     setMinimumSize(120, 160);
     resize(windowSize);
     fitTo(windowSize); // Ahead of the resize event that showing sends, so that rendering can start.
+
+    if (reportsScene) { // A part may start to take taps with nothing drawn anew.
+        auto* check = new QTimer(this);
+        connect(check, &QTimer::timeout, this, [this] {
+            if (hasShownAFrame && isStill() && describeScene() != reportedScene)
+                viewport()->update();
+        });
+        check->start(50);
+    }
 }
 
 Stage::~Stage() {
@@ -121,6 +135,7 @@ void Stage::updateActivation() {
 bool Stage::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         isFocused = event->type() == QEvent::WindowActivate;
+        report(isFocused ? "input activate" : "input deactivate");
         if (!isFocused)
             recogniser.cancel();
         updateActivation();
@@ -162,9 +177,12 @@ void Stage::handleMouse(const QMouseEvent& event) {
         return;
     const TapRecogniser::Point point{toStage(event.position()), event.position(),
                                      static_cast<qint64>(event.timestamp())};
-    if (event.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonRelease)
+    if (event.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonRelease) {
+        report("input release");
         recogniser.release(MOUSE, point);
-    else if (event.button() == Qt::LeftButton) // The second press of a double click counts like any other.
+        if (reportsScene)
+            report("took " + topName());
+    } else if (event.button() == Qt::LeftButton) // The second press of a double click counts like any other.
         recogniser.press(MOUSE, point);
     else if (event.buttons().testFlag(Qt::LeftButton))
         recogniser.move(MOUSE, point);
@@ -209,6 +227,44 @@ void Stage::paintEvent(QPaintEvent* event) {
     QGraphicsView::paintEvent(event);
     if (!std::exchange(hasShownAFrame, true))
         QTimer::singleShot(0, this, &Stage::firstFrameShown);
+    if (reportsScene && isStill()) {
+        if (QString scene = describeScene(); scene != reportedScene) {
+            reportedScene = scene;
+            QTimer::singleShot(0, this, [this, scene] { report(scene); }); // Once the frame is flushed.
+        }
+    }
+}
+
+bool Stage::isStill() {
+    return !Timeline::isAnyPlaying() && QScroller::activeScrollers().isEmpty();
+}
+
+QString Stage::topName() const {
+    const Element* top = topPopUp();
+    if (!top)
+        top = views.activeView();
+    return top ? QString(top->metaObject()->className()).section("::", -1) : QString();
+}
+
+QString Stage::describeScene() const {
+    QString scene = "scene " + topName();
+    const std::function<void(const Element&)> describe = [&](const Element& element) {
+        for (Element* part : element.elements()) {
+            const QPointF centre = part->mapToScene(part->width() / 2, part->height() / 2);
+            if (!part->objectName().isEmpty() && inputTargetAt(centre) == part) {
+                const QPoint inWindow = mapFromScene(centre);
+                scene += QString(" %1@%2,%3").arg(part->objectName()).arg(inWindow.x()).arg(inWindow.y());
+            }
+            describe(*part);
+        }
+    };
+    describe(root);
+    return scene;
+}
+
+void Stage::report(const QString& line) const {
+    if (reportsScene)
+        std::fprintf(stderr, "%s\n", qPrintable(line));
 }
 
 void Stage::fitTo(QSize viewportSize) {
@@ -221,8 +277,12 @@ void Stage::fitTo(QSize viewportSize) {
 void Stage::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     emit hardwareKey(*event);
-    if (!event->isAutoRepeat())
-        handleKey(event->key() == Qt::Key_Escape ? Qt::Key_Back : event->key());
+    if (event->isAutoRepeat())
+        return;
+    report("input key");
+    handleKey(event->key() == Qt::Key_Escape ? Qt::Key_Back : event->key());
+    if (reportsScene)
+        report("took " + topName());
 }
 
 void Stage::keyReleaseEvent(QKeyEvent* event) {

@@ -17,6 +17,13 @@ namespace tavik {
 /// The application's window. It holds the navigator, the pop-ups and the toasts in an area whose size is
 /// fixed for the run. The area has the window's height; a window wider than 3:4 shows bands beside it, where
 /// the screens may spread their backgrounds. A window resized later shows the whole scaled and centred.
+///
+/// With TAVIK_REPORT_SCENE set, a test that drives the window from outside can follow it on standard error.
+/// A "scene" line gives the class of the top pop-up, or else of the screen, and then name@x,y in the window
+/// for each part that a tap at its centre reaches, in drawing order: one each time that changes, once it is
+/// on the screen with nothing moving. "input release", "input key", "input activate" and "input deactivate"
+/// come as the stage takes those, before it acts on them, and "took" with the top class once it has handled
+/// a release or a key.
 class Stage : public QGraphicsView, public OnePerRun<Stage> {
     Q_OBJECT
 
@@ -85,6 +92,10 @@ private:
     void handleKey(int key);
     QPointF toStage(QPointF inWindow) const;
     void updateActivation();
+    static bool isStill();
+    QString topName() const;
+    QString describeScene() const;
+    void report(const QString& line) const;
 
     RenderCache renderCache;
     QGraphicsScene display;
@@ -97,6 +108,8 @@ private:
     bool isCovered = false;
     bool isActive = false;
     bool hasShownAFrame = false;
+    const bool reportsScene;
+    QString reportedScene;
 };
 
 /// Makes a pop-up on the stage, where it stays hidden until it is opened.

@@ -8,6 +8,12 @@ namespace tavik {
 Timeline::Timeline(Element& owner, qreal timeScale, qreal delay)
     : QAbstractAnimation(&owner), timeScale(timeScale), delay(delay) {}
 
+// The base's destructor stops a timeline without telling updateState.
+Timeline::~Timeline() {
+    if (state() == Running)
+        --playing;
+}
+
 Timeline& Timeline::create(Element& owner, qreal timeScale, qreal delay) {
     return *new Timeline(owner, timeScale, delay);
 }
@@ -43,6 +49,10 @@ int Timeline::duration() const {
 
 int Timeline::realMilliseconds(qreal writtenSeconds) const {
     return qRound(1000 * (delay + writtenSeconds / timeScale));
+}
+
+void Timeline::updateState(State newState, State oldState) {
+    playing += int{newState == Running} - int{oldState == Running};
 }
 
 void Timeline::updateCurrentTime(int milliseconds) {

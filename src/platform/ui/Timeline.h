@@ -46,6 +46,10 @@ class Timeline : public QAbstractAnimation {
 public:
     /// A time scale of 3 plays three times faster than written. The delay is in real seconds.
     static Timeline& create(Element& owner, qreal timeScale = 1, qreal delay = 0);
+    /// Whether a timeline plays somewhere, or waits out its delay.
+    static bool isAnyPlaying() { return playing > 0; }
+
+    ~Timeline() override;
 
     /// Leaves the property alone until the tween's time has come.
     Timeline& fromTo(Element& target, Property property, qreal start, qreal end, Timing timing);
@@ -60,6 +64,7 @@ public:
 
 protected:
     void updateCurrentTime(int milliseconds) override;
+    void updateState(State newState, State oldState) override;
 
 private:
     struct Tween {
@@ -70,6 +75,8 @@ private:
         Timing timing;
         bool isOver = false;
     };
+
+    static inline int playing = 0;
 
     Timeline(Element& owner, qreal timeScale, qreal delay);
     int realMilliseconds(qreal writtenSeconds) const;
