@@ -1,61 +1,31 @@
 #!/usr/bin/env bash
 # Kills the given executable at random moments of changes that save, starts it again each time, and checks
-# that it finds either the whole change or none of it. Needs a display of 480x800. TAVIK_KILL_SEED chooses
-# the moments (1 by default) and TAVIK_KILLS how many fall in each change (4 by default).
+# that it finds either the whole change or none of it. Needs a display. TAVIK_KILL_SEED chooses the moments
+# (1 by default) and TAVIK_KILLS how many fall in each change (4 by default).
 set -euo pipefail
+source "$(dirname "$0")/window.sh"
 
-executable=$1
 RANDOM=${TAVIK_KILL_SEED:-1}
 kills=${TAVIK_KILLS:-4}
-HOME=$(mktemp -d)
-export HOME XDG_RUNTIME_DIR=$HOME LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset XDG_DATA_HOME
-storage="$HOME/.local/share/Vendral/Tavik Quiz"
 states=$HOME/states
 mkdir -p "$states"
-game=
-window=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$HOME"' EXIT
 
-# A change's own input is pressed, and the next step follows at once; other taps give the screen time.
-press() {
-    xdotool mousemove "$1" "$2" click 1
-}
-
-click() {
-    press "$@"
-    sleep 0.15
-}
-
-tile() {
-    echo $((39 + $1 % 7 * 67)) $((595 + $1 / 7 * 72))
-}
-
-# Without its job, the shell does not report each kill.
-run_game() {
-    "$executable" 2>/dev/null &
-    game=$!
-    disown
-}
-
-start_game() {
-    run_game
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tavik Quiz$')
-}
-
-stop_game() {
-    kill -KILL "$game" 2>/dev/null || true
-    while kill -0 "$game" 2>/dev/null; do
-        sleep 0.02
+# Ends a run as the player does, from any screen, so that all that it changed is on the disk.
+quit_game() {
+    for _ in {1..10}; do
+        [[ $(last_taken) != "took ExitConfirmDialogBox" ]] || break
+        press_key Escape
     done
-    game=
+    await_scene ExitConfirmDialogBox exitConfirmationOkButton
+    tap_away exitConfirmationOkButton
+    await_end
 }
 
 # What a start finds: the status file, and the offer's points that are still owed.
 record_after_restart() {
     start_game
-    stop_game
-    cat "$storage/SaldrinDataStatus"
+    quit_game
+    cat "$status_file"
     echo
     grep -o '"unreportedPoints":[0-9.]*' "$storage/DeviceServices.json" 2>/dev/null || true
 }
@@ -72,53 +42,66 @@ keep_storage() {
 }
 
 open_first_level() {
-    click 240 258 # Play
-    sleep 0.4
-    click 240 190 # The first pack
-    sleep 0.4
-    click 66 160 # Its first flag, FRANCE
-    sleep 2.5 # Until the boxes and hint buttons are in
+    tap_away playButton
+    await_scene LevelPacksView row
+    tap_away row # The first pack
+    await_scene LevelPackView row
+    tap_away row # Its first flag, FRANCE
+    await_scene Gameplay letterTile sentenceClueOneButton
 }
 
-# Each change has what leads up to it, and then the one input that makes it.
+# Each change has what leads up to it, then the one input that makes it, and what its files hold once it
+# has landed.
 solve_prepare() {
     open_first_level
-    for letter in 7 13 2 9 11; do
-        click $(tile $letter)
-    done
+    tap_tiles 7 13 2 9 11
 }
-solve_change() { press $(tile 3); }
+solve_change() { press_at $(centre_of letterTile 3); }
 
 clue_prepare() {
     open_first_level
-    click 36 218 # The clue's button, which asks first
-    sleep 0.4
+    tap_away sentenceClueOneButton # Which asks first
+    await_scene HintDialogBox hintBoxOKButton
 }
-clue_change() { press 148 469; }
+clue_change() { press_at $(centre_of hintBoxOKButton); }
 
 reset_prepare() {
-    click 240 453 # Settings
-    sleep 0.4
-    xdotool mousemove 240 500 click --repeat 10 5
-    sleep 0.4
-    click 240 730 # Reset game, which asks first
-    sleep 0.4
+    tap_away btnSettings
+    await_scene SettingsView
+    xdotool mousemove --window "$window" 240 500 click --repeat 10 5
+    await_scene SettingsView resetButton
+    tap_away resetButton # Which asks first
+    await_scene ResetDialogBox hintBoxResetButton
 }
-reset_change() { press 150 469; }
+reset_change() { press_at $(centre_of hintBoxResetButton); }
 
 offer_prepare() {
-    click 240 355 # Get hints
-    sleep 1
+    tap_away getHintsButton
+    await_scene IAPView TapjoyBtn
+    mark=$(wc -l <"$log")
     xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')" # Off to the offer's page
-    sleep 0.3
+    await_input deactivate
 }
-offer_change() { xdotool windowfocus "$window"; } # Back, which asks for the points earned
+offer_change() { xdotool windowfocus "$window" 2>/dev/null || true; } # Back, which asks for the points earned
+offer_landed() { ! grep -q '"unreportedPoints":[1-9]' "$storage/DeviceServices.json"; }
 
 conversion_prepare() { :; }
 conversion_change() { :; } # The start itself
 
-# Runs a change to its end once, then kills it at random moments up to so many milliseconds after its
-# input; each start must find the record as it was before the change or as it is after it.
+# Kills the game so long after it takes the next release or activation, the input of a change. A game that
+# takes none is killed at the deadline, and this fails.
+kill_after_input() {
+    local found=0
+    timeout "$deadline" grep -q -m 1 '^input \(release\|activate\)' \
+        < <(tail -n "+$((mark + 1))" -f --pid="$game" "$log") || found=$?
+    ((found)) || sleep "$1"
+    kill -KILL "$game" 2>/dev/null || true
+    return "$found"
+}
+
+# Runs a change to its end once, then kills it at random moments up to so many milliseconds after the game
+# took its input; each start must find the record as it was before the change or as it is after it. A kill
+# that lands before the change has saved, or after, counts as such.
 check_change() {
     local name=$1 state=$2 starts=$3 spread=$4
     put_storage "$state"
@@ -126,18 +109,22 @@ check_change() {
     before=$(record_after_restart)
 
     put_storage "$state"
-    [[ $starts == yes ]] || start_game
-    "${name}_prepare"
-    [[ $starts == no ]] || start_game
-    "${name}_change"
-    sleep 1.5
-    stop_game
+    if [[ $starts == yes ]]; then
+        start_game
+    else
+        start_game
+        "${name}_prepare"
+        "${name}_change"
+        if declare -F "${name}_landed" >/dev/null; then
+            await "the $name to land" "${name}_landed"
+        fi
+    fi
+    quit_game
     local after
     after=$(record_after_restart)
     # An older file is converted at every start until the conversion is saved.
     if [[ $before == "$after" && $name != conversion ]]; then
-        echo "The $name changed nothing" >&2
-        exit 1
+        fail "The $name changed nothing: $after"
     fi
 
     local outcomes=
@@ -148,17 +135,19 @@ check_change() {
         if [[ $starts == yes ]]; then
             run_game
             sleep "$delay"
+            stop_game
         else
             start_game
             "${name}_prepare"
-            (sleep "$delay" && kill -KILL "$game") &
+            mark=$(wc -l <"$log")
+            kill_after_input "$delay" &
             "${name}_change"
-            wait $! 2>/dev/null || true
+            wait $! || fail "The game never took the input of the $name"
+            await_end
         fi
-        stop_game
         # A conversion finds the same record either way; whether it had been saved tells the two apart.
         local found saved=no
-        [[ ! -e $storage/SaldrinDataStatus ]] || saved=yes
+        [[ ! -e $status_file ]] || saved=yes
         found=$(record_after_restart)
         if [[ $found == "$before" && ($name != conversion || $saved == no) ]]; then
             outcomes+=" before"
@@ -178,10 +167,10 @@ check_change() {
 # The states that the changes start from: a fresh record, one in which nine levels after the first are
 # solved, points earned at the offer that were never reported, and only an older progress file.
 start_game
-stop_game
+quit_game
 keep_storage fresh
 nine_solved=$(printf '\x7f\xc0%017d' 0 | tr 0 '\0' | base64)
-sed -i "s|\"completionStatus\":\"[^\"]*\"|\"completionStatus\":\"$nine_solved\"|" "$storage/SaldrinDataStatus"
+sed -i "s|\"completionStatus\":\"[^\"]*\"|\"completionStatus\":\"$nine_solved\"|" "$status_file"
 keep_storage nine_solved
 
 put_storage fresh
