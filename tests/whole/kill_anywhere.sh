@@ -130,7 +130,7 @@ check_change() {
     local outcomes=
     for ((kill = 0; kill < kills; ++kill)); do
         local delay
-        delay=$(printf '0.%03d' $((RANDOM % spread)))
+        delay=$(printf '0.%04d' $((RANDOM % (spread * 10))))
         put_storage "$state"
         if [[ $starts == yes ]]; then
             run_game
@@ -184,8 +184,8 @@ echo '<stats version="2" hints="42"><packs><level1><FRANCE><isComplete>true</isC
     >"$storage/GameStats.xml"
 keep_storage older_file
 
-check_change solve nine_solved no 40
-check_change clue fresh no 40
-check_change reset nine_solved no 30
-check_change offer owed_points no 60
+check_change solve nine_solved no 10
+check_change clue fresh no 10
+check_change reset nine_solved no 10
+check_change offer owed_points no 20
 check_change conversion older_file yes 120
