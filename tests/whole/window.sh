@@ -21,7 +21,7 @@ trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$HOME"' EXIT
 fail() {
     echo "$*" >&2
     if [[ -n $log ]]; then
-        echo "What the game wrote, but for the scenes before its last:"
+        echo "What the game wrote of its own, and the end of its report:"
         grep -v '^\(scene\|input\|took\) ' "$log" || true
         grep '^\(scene\|input\|took\) ' "$log" | tail -n 3
     fi >&2
@@ -101,13 +101,20 @@ press_at() {
 
 # Taps a part of $scene, and waits until the game has handled the tap.
 tap() {
-    local point taken end=$((SECONDS + deadline))
+    local point
     point=$(centre_of "$@")
+    handled "the tap on $*" press_at $point
+}
+
+# Runs the command that gives the game an input, and waits until the game has handled it.
+handled() {
+    local what=$1 taken end=$((SECONDS + deadline))
+    shift
     mark=$(wc -l <"$log")
     taken=$(lines took)
-    press_at $point
+    "$@"
     while (($(lines took) == taken)); do
-        ((SECONDS < end)) && kill -0 "$game" 2>/dev/null || fail "The tap on $* was never taken"
+        ((SECONDS < end)) && kill -0 "$game" 2>/dev/null || fail "The game never took $what"
         sleep 0.02
     done
 }
@@ -130,14 +137,7 @@ last_taken() {
 
 # Presses a key in the focused window, and waits until the game has handled it.
 press_key() {
-    local taken end=$((SECONDS + deadline))
-    mark=$(wc -l <"$log")
-    taken=$(lines took)
-    xdotool key "$1"
-    while (($(lines took) == taken)); do
-        ((SECONDS < end)) && kill -0 "$game" 2>/dev/null || fail "The key $1 was never taken"
-        sleep 0.02
-    done
+    handled "the key $1" xdotool key "$1"
 }
 
 # Waits for the input of that kind that the game takes next.
@@ -168,9 +168,5 @@ tap_tiles() {
 }
 
 await_saved() {
-    local end=$((SECONDS + deadline))
-    until grep -qF "$1" "$status_file" 2>/dev/null; do
-        ((SECONDS < end)) || fail "The saved file never came to hold $1: $(cat "$status_file")"
-        sleep 0.05
-    done
+    await "the saved file to hold $1" grep -qsF "$1" "$status_file"
 }
