@@ -47,6 +47,13 @@ TEST(Percentage, RoundsUpInWholeNumbersAndNeverShows100) {
         EXPECT_EQ(displayedPercentage(part, whole), shown) << part << " of " << whole;
 }
 
+TEST(Percentage, APacksCompletionRoundsDownAndShows100OnlyWhenWhole) {
+    const int cases[][3] = {{0, 0, 0},    {0, 14, 0},   {1, 14, 7},   {7, 24, 29},
+                            {12, 25, 48}, {24, 25, 96}, {25, 25, 100}};
+    for (const auto& [part, whole, shown] : cases)
+        EXPECT_EQ(completionPercentage(part, whole), shown) << part << " of " << whole;
+}
+
 } // namespace
 
 } // namespace tavik

@@ -5,6 +5,7 @@
 #include "platform/bus/Injector.h"
 #include "vos/ConfigVO.h"
 
+#include <algorithm>
 #include <array>
 #include <future>
 #include <span>
@@ -40,6 +41,11 @@ public:
     std::span<const LevelRecord> getPackAt(int index) const;
     QString findPackName(int index) const { return LevelData::getPackName(index); }
     int unlockCutOff(int index) const { return ConfigVO::UNLOCK_PACK_CUTOFFS.at(index); }
+    /// The levels still to solve before the slot opens, given the solved levels of the packs up to it;
+    /// none once it is open. A level of a later pack is solved only once this one is open, so the total
+    /// of all packs gives the same answer.
+    int levelsToOpen(int slot, int solved) const { return std::max(0, unlockCutOff(slot) - solved); }
+    bool isOpen(int slot, int solved) const { return levelsToOpen(slot, solved) == 0; }
 
     /// None while no pack is open.
     std::span<const LevelRecord> currentPack() const;

@@ -1,5 +1,6 @@
 #include "common/view/renderers/LevelPacksViewRenderer.h"
 
+#include "common/utilities/Arithmetic.h"
 #include "common/utilities/StringLocaliserUtility.h"
 #include "common/view/builders/ImageFactory.h"
 #include "common/view/builders/Shake.h"
@@ -65,8 +66,9 @@ void LevelPacksViewRenderer::addProgress(const PackSummaryVO& pack) {
 
     const QRectF box(bar.center().x() - PERCENTAGE_WIDTH / 2, bar.y() + completionPercentPosConst,
                      PERCENTAGE_WIDTH, bar.height());
-    const int percentage = pack.completedLevels * 100 / pack.totalLevels;
-    add<Label>("percentage", PERCENTAGE, box, QString::number(percentage) + u'%').setRoom(bar.width());
+    add<Label>("percentage", PERCENTAGE, box,
+               QString::number(completionPercentage(pack.completedLevels, pack.totalLevels)) + u'%')
+        .setRoom(bar.width());
 }
 
 void LevelPacksViewRenderer::buildLockedCard(const PackSummaryVO& pack) {

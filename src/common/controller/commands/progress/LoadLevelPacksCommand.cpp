@@ -3,8 +3,6 @@
 #include "common/model/ContentWalk.h"
 #include "vos/ConfigVO.h"
 
-#include <algorithm>
-
 namespace tavik {
 
 void LoadLevelPacksCommand::execute() {
@@ -16,7 +14,7 @@ void LoadLevelPacksCommand::execute() {
             break;
         PackSummaryVO row = isLocked ? PackSummaryVO{slot} : summarise(slot);
         solved += row.completedLevels;
-        row.levelsRequiredToUnlock = std::max(0, levelPacksModel.unlockCutOff(slot) - solved);
+        row.levelsRequiredToUnlock = levelPacksModel.levelsToOpen(slot, solved);
         isLocked = row.levelsRequiredToUnlock > 0;
         rows.push_back(row);
     }

@@ -42,7 +42,7 @@ void StatisticsCommand::execute() {
 int StatisticsCommand::countOpenPacks() const {
     int count = 0;
     for (int pack = 0; pack < levelPacksModel.totalPacks(); ++pack)
-        count += levelPacksModel.unlockCutOff(pack) <= decoder.getCompletedLevels();
+        count += levelPacksModel.isOpen(pack, decoder.getCompletedLevels());
     return count;
 }
 
