@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include <set>
+#include <algorithm>
 
 namespace tavik {
 
@@ -74,10 +74,12 @@ TEST_F(NavigationTest, TheListShowsTenCardsUntilAllSevenPacksAreOpen) {
         EXPECT_EQ(game->all("startButton").size(), open);
         EXPECT_EQ(game->text("percentage"), firstPercentage);
         EXPECT_TRUE(game->text("row", cards - 1).endsWith(lastCard)) << game->text("row", cards - 1);
-        std::set<qreal> numberStarts; // Level 10 as well as Level 2.
+        QList<qreal> numberCentres; // Level 10 as well as Level 2.
         for (Element* part : game->all("lockedPackReqLevels"))
-            numberStarts.insert(part->x() + qobject_cast<Label*>(part)->textRect().left());
-        EXPECT_LE(numberStarts.size(), 1);
+            numberCentres.append(part->x() + qobject_cast<Label*>(part)->textRect().center().x());
+        if (!numberCentres.isEmpty()) {
+            EXPECT_LT(std::ranges::max(numberCentres) - std::ranges::min(numberCentres), 1);
+        }
 
         game->tap("startButton", open - 1);
         EXPECT_EQ(game->text("headerTitle"), QString("Level %1").arg(open));

@@ -82,13 +82,10 @@ void LevelPacksViewRenderer::buildLockedCard(const PackSummaryVO& pack) {
         "lockedPackTitle", LOCKED_TITLE,
         QRectF(packBkgLockedTitleX, packBkgLockedTitleY, packBkgLockedTitleWidth, packBkgLockedTitleHeight),
         QString("Answer %1 Taviks to Unlock").arg(pack.levelsRequiredToUnlock));
-    // Every slot's number starts where a one-digit one does, and a longer one grows to the right.
-    const QRectF box(packBkgLockedLevelX, packBkgLockedLevelY, packBkgLockedLevelWidth,
-                     packBkgLockedLevelHeight);
-    const qreal start = Label(LOCKED_LEVEL, box, "Level 0").textRect().left();
-    auto& number = add<Label>("lockedPackReqLevels", LOCKED_LEVEL.aligned(Qt::AlignLeft),
-                              box.adjusted(start, 0, 0, 0), QString("Level %1").arg(pack.packIndex + 1));
-    number.setRoom(box.width());
+    auto& number = add<Label>(
+        "lockedPackReqLevels", LOCKED_LEVEL,
+        QRectF(packBkgLockedLevelX, packBkgLockedLevelY, packBkgLockedLevelWidth, packBkgLockedLevelHeight),
+        QString("Level %1").arg(pack.packIndex + 1));
     number.setOpacity(LOCKED_LEVEL_ALPHA);
 }
 
