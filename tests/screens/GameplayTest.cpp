@@ -1,6 +1,7 @@
 #include "common/view/components/gameplay/Gameplay.h"
 
 #include "common/view/builders/ImageFactory.h"
+#include "common/view/builders/MobileAspects.h"
 #include "common/view/components/gameplay/LineBreak.h"
 #include "common/view/components/screens/IAPView.h"
 #include "common/view/components/screens/LevelPackView.h"
@@ -248,6 +249,10 @@ TEST_F(GameplayTest, ShowLetterModeIsLeftForFreeButNotByAskingAFriend) {
     startWith(10, 300);
     game->openLevel(0, 14);
     EXPECT_EQ(game->answerRows(), "_____>/______");
+    game->buyHint("showLetterButton");
+    const Element& cancel = game->part("placeholderControlButton");
+    game->tapAt(game->centreOf(cancel) + QPointF(cancel.width() / 2 + 0.04 * 480, 0));
+    EXPECT_FALSE(game->sees("placeholder")) << "a finger beside the small cancel button missed it";
     for (const auto& [part, stays] : {std::pair{"placeholderControlButton", false},
                                       {"letterTile", false},
                                       {"removeLetterButton", false},
@@ -407,9 +412,10 @@ TEST_F(GameplayTest, NothingOverlapsAtAnyRatio) {
         EXPECT_NEAR(firstRowTop - edges("tavik").bottom(),
                     edges("keypad").top() - edges("answerBox").bottom(), 0.01);
         EXPECT_GT(firstRowTop, edges("tavik").bottom());
-        EXPECT_NEAR(edges("placeholderControlButton").bottom(), firstRowTop - 8, 4);
+        const qreal rowAbove = size.width() * (MobileAspects::isAspectRatioHigh() ? 0.13958333 : 0.08958333);
+        EXPECT_NEAR(edges("placeholderControl").top(), edges("answerSpacVGroup").top() - rowAbove, 0.01);
         for (const char* part : {"tavik", "completeAnswerHintButton"})
-            EXPECT_FALSE(edges("placeholderControlButton").intersects(edges(part))) << part;
+            EXPECT_FALSE(edges("placeholderControlArea").intersects(edges(part))) << part;
 
         game->type("SWITZERLAND");
         game->wait(4);

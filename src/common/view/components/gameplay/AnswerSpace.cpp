@@ -16,7 +16,8 @@ constexpr Metric BOX_GAP = ofWidth(0.01625);
 constexpr Metric ROW_GAP = ofWidth(0.01875);
 constexpr Metric TOP_INSET = ofWidth(0.012, 0.03);
 constexpr Metric ENTER_MARK_SIDE = ofWidth(0.09125);
-constexpr Metric CANCEL_GAP = ofWidth(0.018, 0.008);
+constexpr Metric CANCEL_ROW_ABOVE = ofWidth(0.13958333, 0.08958333); // The row's top, above the boxes'.
+constexpr Metric CANCEL_AREA_WIDTH = ofWidth(0.32, 0.27);
 constexpr QColor HINT_COLOR{0x00, 0xFF, 0x00};
 
 constexpr qreal ENTRY_TIME_SCALE = 3;
@@ -37,22 +38,47 @@ AnswerSpace::AnswerSpace()
     : Element({0, 0, applicationArea().width(), 0}),
       boxes(addRows("answerSpacVGroup", "answerSpaceFirstRow", "answerSpaceSecondRow")),
       placeholders(addRows("showLetterPlaceholderVGroup", "placeholderFirstRow", "placeholderSecondRow")),
-      placeholderControlButton(add<Button>("placeholderControlButton", PlaceholderControlButtonSkin,
-                                           Sounds::buttonClickSound, localised("dialog.cancel"))) {
+      placeholderControl(add<Element>("placeholderControl", QRectF(0, 0, width(), CANCEL_ROW_ABOVE))),
+      placeholderControlArea(placeholderControl.add<Element>(
+          "placeholderControlArea", QRectF(0, 0, CANCEL_AREA_WIDTH, placeholderControl.height()))),
+      placeholderControlButton(
+          placeholderControl.add<Button>("placeholderControlButton", PlaceholderControlButtonSkin,
+                                         Sounds::buttonClickSound, localised("dialog.cancel"))) {
+    placeholderControlArea.centreHorizontally();
     placeholderControlButton.centreHorizontally();
-    placeholderControlButton.setY(TOP_INSET - CANCEL_GAP - placeholderControlButton.height());
-    placeholderControlButton.onTap([this] { cleanShowLetterHintItems(); });
+    placeholderControlButton.setY((placeholderControl.height() - placeholderControlButton.height()) / 2);
+    for (Element* cancel : {&placeholderControlArea, static_cast<Element*>(&placeholderControlButton)})
+        cancel->onTap([this] { cleanShowLetterHintItems(); });
     placeholders.column.hide();
-    placeholderControlButton.hide();
+    placeholderControl.hide();
 }
 
 qreal AnswerSpace::topInset() {
     return TOP_INSET;
 }
 
+/// Where the answer comes that close, the row's touch area starts below the area. Where even the button has
+/// no room there, the area shrinks to the button, which goes down to the boxes and aside.
 void AnswerSpace::keepClearOf(const QRectF& area) {
-    if (placeholderControlButton.geometry().intersects(area))
-        placeholderControlButton.setX(area.right() + BOX_GAP);
+    const QPointF row = cancelRowPlace();
+    QRectF touched = placeholderControlArea.geometry().translated(row);
+    if (!touched.intersects(area))
+        return;
+    touched.setTop(area.bottom() + BOX_GAP);
+    Button& button = placeholderControlButton;
+    if (touched.height() >= button.height()) {
+        placeholderControlArea.setGeometry(touched.translated(-row));
+        button.setY(placeholderControlArea.geometry().center().y() - button.height() / 2);
+        return;
+    }
+    button.setY(placeholderControl.height() - button.height());
+    if (button.geometry().translated(row).intersects(area))
+        button.setX(area.right() + BOX_GAP - row.x());
+    placeholderControlArea.setGeometry(button.geometry());
+}
+
+QPointF AnswerSpace::cancelRowPlace() const {
+    return {boxes.column.x(), boxes.column.y() - CANCEL_ROW_ABOVE};
 }
 
 AnswerSpace::Rows AnswerSpace::addRows(const char* name, const char* firstRowName,
@@ -135,7 +161,8 @@ void AnswerSpace::displayShowLetterPlaceholders() {
     }
     placeholders.column.arrange();
     placeholders.column.show();
-    placeholderControlButton.show();
+    placeholderControl.setPos(cancelRowPlace());
+    placeholderControl.show();
     Stage::getInstance().noteSceneChange();
 }
 
@@ -155,7 +182,7 @@ void AnswerSpace::cleanShowLetterHintItems() {
     if (placeholders.column.isVisibleTo(this))
         Stage::getInstance().noteSceneChange();
     placeholders.column.hide();
-    placeholderControlButton.hide();
+    placeholderControl.hide();
     for (Group* row : placeholders.rows)
         row->dismissElements();
 }

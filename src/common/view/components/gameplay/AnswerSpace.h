@@ -29,7 +29,7 @@ public:
     /// Harmless when show-letter mode is off.
     void cleanShowLetterHintItems();
 
-    /// Moves the cancel button, which lies just above the boxes, aside if it would cover this area.
+    /// Keeps the cancel row, which lies above the boxes, off this area.
     void keepClearOf(const QRectF& area);
 
     /// The empty room above the upper row.
@@ -48,10 +48,14 @@ private:
     Rows addRows(const char* name, const char* firstRowName, const char* secondRowName);
     void addBox(LineBreak::Place place, QChar letter, bool isHint);
     void addPlaceholder(LineBreak::Place place, const Element& beneath);
+    QPointF cancelRowPlace() const;
 
     LineBreak lineBreak;
     Rows boxes;
     Rows placeholders;
+    /// The cancel row, which a finger hits beside its small button as well.
+    Element& placeholderControl;
+    Element& placeholderControlArea;
     Button& placeholderControlButton;
 };
 
