@@ -76,6 +76,19 @@ TEST_F(SettingsTest, TheOpenListClosesWithoutAChoiceAtATapBesideItOrTheBackKey) 
     EXPECT_EQ(game->text("localeDropDownList"), "Select a language");
 }
 
+TEST_F(SettingsTest, TheLanguageListOpensOverNothingThatLeadsToIt) {
+    for (const QSize size : {TALL, WIDE}) {
+        SCOPED_TRACE(size.height());
+        start(size);
+        game->tap("btnSettings");
+        game->tap("localeDropDownList");
+        const QRectF list = game->part("dropDown").sceneBoundingRect();
+        EXPECT_LE(list.bottom(), size.height());
+        for (const char* part : {"headerTitle", "mediaLabel", "vibrationOnButton"})
+            EXPECT_FALSE(list.intersects(game->part(part).sceneBoundingRect())) << part;
+    }
+}
+
 TEST_F(SettingsTest, OnlyAConfirmedResetErasesAndTheHeaderShowsItAtOnce) {
     startWith(3, 7);
     game->tap("btnSettings");

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Stage.h"
 #include "platform/ui/controls/Group.h"
+#include "platform/ui/controls/Scroller.h"
 
 #include <algorithm>
 
@@ -51,9 +52,13 @@ void DropDownList::openList() {
         makeRow(dataGroup, index).onTap([this, index] { popUp->close(true, index); });
     dataGroup.arrange();
 
+    // Below the button, where it covers only what follows the button. A scroller around the button first
+    // makes room there, and what room is still missing is taken from above.
+    const qreal missing = sceneBoundingRect().bottom() + dataGroup.height() - area.height();
+    if (Scroller* scroller = Scroller::around(this); scroller && missing > 0)
+        scroller->scrollTo(std::min(scroller->scrollPosition() + missing, scroller->maxScrollPosition()));
     const QRectF anchor = sceneBoundingRect();
-    const bool fitsBelow = anchor.bottom() + dataGroup.height() <= area.height();
-    const qreal top = fitsBelow ? anchor.bottom() : std::max(0.0, anchor.top() - dataGroup.height());
+    const qreal top = std::max(0.0, std::min(anchor.bottom(), area.height() - dataGroup.height()));
     dropDown.setGeometry({popUp->mapFromScene(anchor.left(), top), dataGroup.size()});
 
     connect(popUp, &PopUp::closed, this, &DropDownList::onListClosed);
