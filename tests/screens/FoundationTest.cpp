@@ -151,6 +151,17 @@ TEST_F(FoundationTest, TheFullScreenDialogClosesOnceAndCommitsOnlyByItsButton) {
     }
 }
 
+TEST_F(FoundationTest, TheFullScreenDialogStandsInTheMiddleOfATallPhone) {
+    for (const QSize size : {QSize(360, 800), QSize(432, 936)}) {
+        start(size);
+        createPopUp<FullScreenDialogBox>().open();
+        QRectF notice;
+        for (const char* part : {"sprInfo", "txtTitle", "txtSummary", "txtDescription", "btnContinue"})
+            notice |= game->part(part).geometry();
+        EXPECT_NEAR(notice.center().y(), size.height() / 2.0, 1) << size.height();
+    }
+}
+
 TEST_F(FoundationTest, AtRestNoAnimationOrTimerRuns) {
     start();
     game->openLevel(0, 0);

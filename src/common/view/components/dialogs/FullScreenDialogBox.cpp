@@ -4,6 +4,8 @@
 #include "common/view/constants/Sounds.h"
 #include "common/view/skins/DialogSkins.h"
 
+#include <algorithm>
+
 namespace tavik {
 
 namespace {
@@ -56,10 +58,18 @@ FullScreenDialogBox::FullScreenDialogBox()
     sprInfo.centreHorizontally();
     btnContinue.centreHorizontally();
     btnContinue.setY(BUTTON_FRAME_Y + BUTTON_Y);
-    // A phone taller than the layout keeps the notice in its middle, and the close mark in its corner.
-    for (Element* part :
-         std::initializer_list<Element*>{&sprInfo, &txtTitle, &txtSummary, &txtDescription, &btnContinue})
-        part->moveBy(0, heightBeyondDesign() / 2);
+    // A phone taller than the layout moves the notice down to its middle as far as the extra height allows,
+    // and keeps the close mark in its corner.
+    const std::initializer_list<Element*> notice{&sprInfo, &txtTitle, &txtSummary, &txtDescription,
+                                                 &btnContinue};
+    QRectF block;
+    for (const Element* part : notice)
+        block |= part->geometry();
+    const qreal extra = heightBeyondDesign();
+    const qreal designMiddle = (applicationArea().height() - extra) / 2;
+    const qreal drop = extra / 2 + std::clamp(designMiddle - block.center().y(), 0.0, extra / 2);
+    for (Element* part : notice)
+        part->moveBy(0, drop);
 
     btnContinue.onTap([this] { close(true); });
     bkgPopup.onTap([this] { close(false); });
