@@ -292,6 +292,22 @@ TEST_F(GameplayTest, ABoughtClueOpensAtOnceEvenWithoutHints) {
     EXPECT_EQ(saved().hintsCount, 0);
 }
 
+TEST_F(GameplayTest, TheClueHangsFromTheHeaderUnlessItWouldHideTheAnswer) {
+    for (const QSize size : {TALL, WIDE, QSize(432, 936)}) {
+        SCOPED_TRACE(size.height());
+        quit();
+        runtime.storage.removeRecursively();
+        openSouthAfrica(size);
+        game->buyHint("sentenceClueOneButton");
+        const QRectF note = game->part("popUp").sceneBoundingRect();
+        const qreal header = game->part("GamePlayHeader").height();
+        EXPECT_LE(note.bottom(), game->part("answerBox").sceneBoundingRect().top());
+        if (size != WIDE) {
+            EXPECT_NEAR(note.top(), header - size.width() * 0.00083333, 0.01);
+        }
+    }
+}
+
 TEST_F(GameplayTest, ThePictureEnlargesOverItsOwnMask) {
     openSouthAfrica();
     for (const char* closer : {"closeButton", "presentTavik"}) {

@@ -10,6 +10,10 @@ class SentenceClueBox : public PopUp {
 
 public:
     explicit SentenceClueBox(const QString& message);
+
+    /// Lifts the note over the header, as far as needed, so that it ends above that line: on a 3:4
+    /// screen it would hide the answer.
+    void keepAbove(qreal stageY);
 };
 
 } // namespace tavik

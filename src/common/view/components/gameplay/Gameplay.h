@@ -55,7 +55,9 @@ public:
 
     void displayHintBox(HintDialogBox& box) { popUps.displayHintBox(box); }
     void displayIAPBox() { popUps.displayIAPBox(); }
-    void displaySentenceClueBox(const QString& text) { popUps.displaySentenceClueBox(text); }
+    void displaySentenceClueBox(const QString& text) {
+        popUps.displaySentenceClueBox(text, answerSpace.mapToScene(0, AnswerSpace::topInset()).y());
+    }
     void showLevelUp(const LevelUnlockVO& unlock) { popUps.showLevelUp(unlock); }
 
     /// Replaces this screen by the one for that level.

@@ -24,8 +24,10 @@ void GameplayPopUps::displaySocialHelpBox() {
                      [this](int service) { emit socialServiceChosen(service); });
 }
 
-void GameplayPopUps::displaySentenceClueBox(const QString& text) {
-    hintBoxMask.open(createPopUp<SentenceClueBox>(text));
+void GameplayPopUps::displaySentenceClueBox(const QString& text, qreal answerTop) {
+    auto& note = createPopUp<SentenceClueBox>(text);
+    note.keepAbove(answerTop);
+    hintBoxMask.open(note);
 }
 
 void GameplayPopUps::displayFocussedImage(const QString& pictureKey) {

@@ -14,7 +14,8 @@ public:
     void displayHintBox(HintDialogBox& box);
     void displayIAPBox();
     void displaySocialHelpBox();
-    void displaySentenceClueBox(const QString& text);
+    /// The note ends above the answer, whose top lies at that y of the stage.
+    void displaySentenceClueBox(const QString& text, qreal answerTop);
     void displayFocussedImage(const QString& pictureKey);
     void showLevelUp(const LevelUnlockVO& unlock);
 
