@@ -28,6 +28,13 @@ QString FileSystemService::loadWritableFile(const QString& name) {
 }
 
 StoredFile FileSystemService::loadStoredFile(const QString& name) {
+    StoredFile file = read(pathOf(name));
+    if (file.state == StoredFile::State::OutOfReach)
+        keepApartFrom(name);
+    return file;
+}
+
+StoredFile FileSystemService::peekStoredFile(const QString& name) {
     return read(pathOf(name));
 }
 
@@ -62,8 +69,10 @@ void FileSystemService::takeBackFailures() {
 
 void FileSystemService::setAside(const QString& name) {
     runtime.files().await();
+    if (outOfReach.contains(name))
+        return;
     if (readStoredFile(pathOf(name)).state == StoredFile::State::OutOfReach) {
-        keepApart();
+        keepApartFrom(name);
         return;
     }
     if (tavik::setAside(pathOf(name)))
@@ -102,6 +111,8 @@ void FileSystemService::confirmReservedNames() {
 }
 
 bool FileSystemService::write(const QString& name, const QString& text) {
+    if (outOfReach.contains(name))
+        return false;
     if (notToSaveOver.contains(name)) {
         setAside(name);
         if (notToSaveOver.contains(name))
@@ -114,6 +125,14 @@ bool FileSystemService::write(const QString& name, const QString& text) {
     if (reserved.contains(name))
         unconfirmed.insert(name);
     return true;
+}
+
+/// Where the run's own file is out of reach too, it keeps that until the run ends.
+void FileSystemService::keepApartFrom(const QString& name) {
+    if (isKeptApart())
+        outOfReach.insert(name);
+    else
+        keepApart();
 }
 
 void FileSystemService::keepApart() {

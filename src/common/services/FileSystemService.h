@@ -30,8 +30,11 @@ public:
     bool isKeptApart() const { return !apartSuffix.isEmpty(); }
     /// Empty when the file cannot be read.
     QString loadWritableFile(const QString& name);
-    /// The bytes as they are, or why there are none.
+    /// The bytes as they are, or why there are none. A file that is there but out of reach keeps the run
+    /// apart; should the run's own file be out of reach too, it is neither replaced nor moved in this run.
     StoredFile loadStoredFile(const QString& name);
+    /// The same, for a file that the run can do without: one out of reach leaves the run as it is.
+    StoredFile peekStoredFile(const QString& name);
     /// A write that fails is tried again with every later one, and at the end of the run.
     void saveWritableFile(const QString& name, const QString& text);
     /// Gone for every later read at once, and from the disk after what was written before.
@@ -48,6 +51,7 @@ private:
     void writeUnsaved();
     void confirmReservedNames();
     bool write(const QString& name, const QString& text);
+    void keepApartFrom(const QString& name);
     void keepApart();
     QString pathOf(const QString& name);
     StoredFile read(const QString& path) const;
@@ -59,6 +63,8 @@ private:
     /// Reserved names with a write handed to the writer that may not have reached the disk yet.
     QSet<QString> unconfirmed;
     QSet<QString> notToSaveOver;
+    /// Names whose files the run keeps apart could not be read either.
+    QSet<QString> outOfReach;
     QSet<QString> tidied;
     QString apartSuffix;
     /// Each change of a name gets the next turn; a failed write goes back to its name only if it was the

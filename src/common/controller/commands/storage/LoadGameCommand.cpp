@@ -29,8 +29,14 @@ void LoadGameCommand::startAfresh() {
 }
 
 void LoadGameCommand::convertOlderFile() {
+    const bool wasApart = fileSystem.isKeptApart();
+    const StoredFile older = fileSystem.loadStoredFile(ConfigVO::GAMEDATA_FILE_UPTO_V1500);
+    if (fileSystem.isKeptApart() != wasApart) {
+        execute(); // Out of reach after all: the run decides again among its own files.
+        return;
+    }
     // The reader finds the encoding in the bytes: some older files are in UTF-16.
-    if (!xmlParser.initGameStats(fileSystem.loadStoredFile(ConfigVO::GAMEDATA_FILE_UPTO_V1500).content)) {
+    if (!xmlParser.initGameStats(older.content)) {
         fileSystem.setAside(ConfigVO::GAMEDATA_FILE_UPTO_V1500);
         startAfresh();
         return;

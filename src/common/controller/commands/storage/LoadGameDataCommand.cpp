@@ -33,9 +33,15 @@ std::optional<LevelIndex> completed(LevelIndex index, const QStringList& keys) {
 } // namespace
 
 void LoadGameDataCommand::execute() {
+    const bool wasApart = fileSystem.isKeptApart();
     auto record = jsonParser.parseLevelsStatus(fileSystem.loadWritableFile(ConfigVO::GAMEDATA_FILE));
+    if (!record && fileSystem.isKeptApart() != wasApart) {
+        // Out of reach after all: the run goes on from its own files, if an earlier one left them.
+        dispatch(GameEvent{GameEvent::INITIALIZE_DATA});
+        return;
+    }
     if (!record) {
-        // A file that could not be read at all stays where it is: the service then keeps this run apart.
+        // A file that could not be read at all stays where it is.
         fileSystem.setAside(ConfigVO::GAMEDATA_FILE);
         dispatch(GameEvent{GameEvent::INITIALIZE_DATA, FreshStart()});
         return;
@@ -43,7 +49,7 @@ void LoadGameDataCommand::execute() {
     record->indexMap = loadIndex();
     inMemoryState.initializeGameDataState(*record);
     // A conversion cut short leaves the older file, whose progress the record holds once it is on the disk.
-    if (fileSystem.loadStoredFile(ConfigVO::GAMEDATA_FILE_UPTO_V1500).state == StoredFile::State::Read &&
+    if (fileSystem.peekStoredFile(ConfigVO::GAMEDATA_FILE_UPTO_V1500).state == StoredFile::State::Read &&
         fileSystem.awaitWrites())
         fileSystem.deleteFileAsync(ConfigVO::GAMEDATA_FILE_UPTO_V1500);
 }
@@ -53,7 +59,7 @@ LevelIndex LoadGameDataCommand::loadIndex() {
     for (const LevelRecord& level : levelPacksModel.levels())
         keys.append(levelKey(level.packName, level.answer));
 
-    const StoredFile file = fileSystem.loadStoredFile(ConfigVO::GAMEDATA_INDEX_FILE);
+    const StoredFile file = fileSystem.peekStoredFile(ConfigVO::GAMEDATA_INDEX_FILE);
     const auto stored = jsonParser.parseLevelsMapping(QString::fromUtf8(file.content));
     auto index = stored ? completed(*stored, keys) : std::nullopt;
     if (!index)
