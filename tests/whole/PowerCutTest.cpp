@@ -2,11 +2,13 @@
 
 #include "common/events/HintEvents.h"
 #include "common/utilities/SavedJsonParser.h"
+#include "fixtures/FileTrouble.h"
 #include "fixtures/GameFixture.h"
 #include "platform/runtime/StorageLock.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -28,6 +30,8 @@ protected:
         std::function<void()> change;
         /// What the player does after the start that follows, to collect what the change left owed.
         std::function<void()> next = [] {};
+        /// A real file cannot be read, so every run saves in the files that it keeps apart.
+        bool keepsApart = false;
     };
 
     void launch() {
@@ -54,7 +58,8 @@ protected:
     }
 
     /// What a start finds, once the player has gone on: the record and what the offer remembers. After a
-    /// failed read, the run that met it kept its files apart, under ".aside" names.
+    /// failed read, the run that met it kept its files apart, under ".apart" names, and may have set a
+    /// file that it could not read aside.
     QString outcome(const Change& change, bool mayKeepApart = false) {
         start();
         change.next();
@@ -72,14 +77,19 @@ protected:
                 .arg(offer["offerTakenOn"].toString());
         const int vibration = 1 - record.vibrationState;
         game->bus.send(SettingsEvent{SettingsEvent::SAVE_CURRENT_VIBRATION_STATE, vibration});
-        if (!file(ConfigVO::GAMEDATA_FILE).contains(QString("\"vibrationState\":%1").arg(vibration).toUtf8()))
+        const QString status = ConfigVO::GAMEDATA_FILE + QString(change.keepsApart ? APART_SUFFIX : "");
+        if (!file(status).contains(QString("\"vibrationState\":%1").arg(vibration).toUtf8()))
             found += ", saves no more";
         quit();
+        // An older file that stays beside the record is left over too.
+        const QStringList known = {ConfigVO::GAMEDATA_FILE, ConfigVO::GAMEDATA_INDEX_FILE, SERVICES};
         for (const QString& name : files()) {
-            const bool isKnown =
-                QStringList{ConfigVO::GAMEDATA_FILE, ConfigVO::GAMEDATA_INDEX_FILE, SERVICES,
-                            ConfigVO::GAMEDATA_FILE_UPTO_V1500}
-                    .contains(mayKeepApart ? name.chopped(name.endsWith(".aside") ? 6 : 0) : name);
+            QString real = name;
+            if (mayKeepApart || change.keepsApart)
+                real.remove(QRegularExpression("\\.apart$"));
+            if (mayKeepApart)
+                real.remove(QRegularExpression("\\.aside$"));
+            const bool isKnown = known.contains(real) || outOfReach.contains(name);
             if (!isKnown)
                 found += ", left " + name;
         }
@@ -90,9 +100,18 @@ protected:
 
     void fromScratch() {
         quit();
+        user.reset();
+        outOfReach.clear();
         runtime.dice.seed(1);
         runtime.storage.removeRecursively();
         runtime.storage.mkpath(".");
+    }
+
+    /// Makes a file that the game saved unreadable to the player, as which the test goes on.
+    void forbid(const QString& name) {
+        QFile::setPermissions(runtime.storage.filePath(name), QFile::WriteOwner);
+        outOfReach.append(name);
+        user.emplace(QStringList{runtime.home.path(), runtime.storage.path()});
     }
 
     /// Cuts the power at each of the change's operations; then fails each with every error, lets the change
@@ -133,6 +152,10 @@ protected:
             }
         }
     }
+
+    std::optional<OrdinaryUser> user;
+    /// The real files that the change's storage holds and the game cannot read, which stay.
+    QStringList outOfReach;
 };
 
 TEST_F(PowerCutTest, ASolveThatOpensAPack) {
@@ -171,6 +194,47 @@ TEST_F(PowerCutTest, SettingsAndAReset) {
              Change{"a setting", started, send(SettingsEvent{SettingsEvent::SAVE_CURRENT_SOUND_STATE, 0})},
              Change{"a language", started, send(SettingsEvent{SettingsEvent::SAVE_NEW_LOCALE, 1, "pl"})},
              Change{"a reset", started, send(SettingsEvent{SettingsEvent::RESET_GAME_DATA})},
+         })
+        proveEachCut(change);
+}
+
+TEST_F(PowerCutTest, AConversionAndTheStartsBesideAFileThatCannotBeRead) {
+    const auto older = [this] {
+        putFile(ConfigVO::GAMEDATA_FILE_UPTO_V1500,
+                R"(<stats version="2" hints="42"><packs><level1><FRANCE><isComplete>true</isComplete>)"
+                R"(</FRANCE></level1></packs></stats>)");
+    };
+    const auto solveFirst = [this] { game->bus.solve(0, 1); };
+    for (const Change& change : {
+             Change{"the conversion", older, [this] { start(); }},
+             Change{"a start beside an unreadable status file",
+                    [this] {
+                        start();
+                        game->bus.solveUpTo(3);
+                        quit();
+                        forbid(ConfigVO::GAMEDATA_FILE);
+                    },
+                    [this] { start(); }, solveFirst, true},
+             Change{"a start that goes on beside an unreadable status file",
+                    [this] {
+                        start();
+                        quit();
+                        forbid(ConfigVO::GAMEDATA_FILE);
+                        start();
+                        game->bus.solve(0, 5);
+                        quit();
+                    },
+                    [this] {
+                        start();
+                        game->bus.solve(0, 6);
+                    },
+                    solveFirst, true},
+             Change{"a start beside an unreadable older file",
+                    [this, older] {
+                        older();
+                        forbid(ConfigVO::GAMEDATA_FILE_UPTO_V1500);
+                    },
+                    [this] { start(); }, solveFirst, true},
          })
         proveEachCut(change);
 }
