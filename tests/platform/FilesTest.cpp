@@ -478,6 +478,17 @@ TEST_F(ServiceMemoryTest, AMemoryOutOfReachIsLeftAloneAndTheRunRemembersBesideIt
     EXPECT_EQ(ServiceMemory(path()).value("bestScore"), 4) << "the real file wins once it can be read";
 }
 
+TEST_F(ServiceMemoryTest, OnlyTheFirstFailedStoreIsLoggedWithItsCause) {
+    const LoggedWarnings log("tavik.files");
+    ServiceMemory memory(path());
+    for (const auto kind : {FailingFileCalls::Kind::Open, FailingFileCalls::Kind::Rename}) {
+        const FailingFileCalls failing(kind, 1);
+        memory.store({{"bestScore", 5}});
+    }
+    EXPECT_THAT(log.messages(), ElementsAre("Could not write " + path() + ": " + qt_error_string(EIO) +
+                                            " (errno " + QString::number(EIO) + ")"));
+}
+
 TEST_F(ServiceMemoryTest, AFailedStoreIsMadeUpForAtTheEndOfTheRun) {
     put("file", OLD);
     put("file.tavik-partial-x1Y2z3", "left by a killed run");

@@ -3,8 +3,17 @@
 #include "platform/runtime/FileWriter.h"
 
 #include <QJsonDocument>
+#include <QLoggingCategory>
+
+#include <cerrno>
 
 namespace tavik {
+
+namespace {
+
+Q_LOGGING_CATEGORY(files, "tavik.files")
+
+} // namespace
 
 ServiceMemory::ServiceMemory(QString path) : path(std::move(path)) {
     removeLeftovers(this->path);
@@ -43,8 +52,20 @@ bool ServiceMemory::save() {
         return false;
     std::optional<Replacement> replacement =
         Replacement::prepare(path, QJsonDocument(values).toJson(QJsonDocument::Compact));
+    const int error = errno;
     awaitFileWriter();
-    return replacement && replacement->commit();
+    if (!replacement)
+        return failure(error);
+    return replacement->commit() || failure(errno);
+}
+
+/// Only the first failure is worth a line, as the game's own files have it.
+bool ServiceMemory::failure(int error) {
+    if (!hasFailed)
+        qCWarning(files).nospace().noquote()
+            << "Could not write " << path << ": " << qt_error_string(error) << " (errno " << error << ")";
+    hasFailed = true;
+    return false;
 }
 
 } // namespace tavik

@@ -21,11 +21,14 @@ public:
 
 private:
     bool save();
+    /// Logs the first failed save, and answers false for it.
+    bool failure(int error);
 
     QString path;
     QJsonObject values;
     bool isSaved = true;
     bool isDamagedFileInPlace = false;
+    bool hasFailed = false;
 };
 
 } // namespace tavik
