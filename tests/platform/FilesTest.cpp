@@ -476,6 +476,18 @@ TEST_F(ServiceMemoryTest, AMemoryOutOfReachIsLeftAloneAndTheRunRemembersBesideIt
     EXPECT_EQ(content("file.apart"), R"({"bestScore":7})");
     EXPECT_THAT(entries(), UnorderedElementsAre("file", "file.apart"));
     EXPECT_EQ(ServiceMemory(path()).value("bestScore"), 4) << "the real file wins once it can be read";
+
+    QFile::setPermissions(path(), QFile::WriteOwner);
+    QFile::setPermissions(path("file.apart"), QFile::WriteOwner);
+    {
+        const auto user = asOrdinaryUser();
+        ServiceMemory memory(path());
+        EXPECT_TRUE(memory.value("bestScore").isUndefined());
+        memory.store({{"bestScore", 8}});
+    }
+    QFile::setPermissions(path("file.apart"), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(content("file.apart"), R"({"bestScore":7})") << "the run's own file out of reach stays too";
+    EXPECT_THAT(entries(), UnorderedElementsAre("file", "file.apart"));
 }
 
 TEST_F(ServiceMemoryTest, OnlyTheFirstFailedStoreIsLoggedWithItsCause) {

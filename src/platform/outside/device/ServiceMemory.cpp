@@ -22,8 +22,9 @@ ServiceMemory::ServiceMemory(QString path) : path(std::move(path)) {
         this->path += APART_SUFFIX;
         removeLeftovers(this->path);
         file = readStoredFile(this->path);
+        isLeftAlone = file.state == StoredFile::State::OutOfReach;
     }
-    if (file.state == StoredFile::State::Missing)
+    if (file.state == StoredFile::State::Missing || isLeftAlone)
         return;
     const QJsonDocument document = QJsonDocument::fromJson(file.content);
     if (file.state == StoredFile::State::Read && document.isObject())
@@ -46,6 +47,8 @@ void ServiceMemory::store(const QJsonObject& changes) {
 /// What the game saved before lands first: a reward is saved there before its debt is paid off here. The
 /// new file is written while the game's is, so that only a rename comes between the two.
 bool ServiceMemory::save() {
+    if (isLeftAlone)
+        return false;
     if (isDamagedFileInPlace)
         isDamagedFileInPlace = !setAside(path);
     if (isDamagedFileInPlace)

@@ -29,6 +29,8 @@ private:
     bool isSaved = true;
     bool isDamagedFileInPlace = false;
     bool hasFailed = false;
+    /// The file kept beside one out of reach is out of reach too, so this run remembers in memory alone.
+    bool isLeftAlone = false;
 };
 
 } // namespace tavik
