@@ -387,6 +387,43 @@ TEST_F(FilesTest, TheWriterKeepsAFailedReplacementForItsOwnerUnlessALaterOneFoll
     EXPECT_THAT(writer.takeFailures(), IsEmpty()) << "each failure is handed over once";
 }
 
+TEST_F(FilesTest, AReplacementAheadOfLaterOnesLandsFirstAndOneAfterEarlierOnesWaitsForThemToLand) {
+    FileWriter writer;
+    {
+        HeldFileCalls calls(2); // The note fails, and fails again ahead of the game's file.
+        writer.replace(path("note"), OLD, FileWriter::Order::AheadOfLater);
+        writer.replace(path("game"), OLD);
+        calls.release.count_down();
+        writer.await();
+        EXPECT_THAT(entries(), IsEmpty());
+        EXPECT_THAT(writer.takeFailures(),
+                    ElementsAre(testing::Field(&FileWriter::Change::path, path("game"))));
+        EXPECT_EQ(writer.pending(path("note"))->content, OLD);
+
+        writer.replace(path("game"), NEW);
+        writer.await();
+        EXPECT_EQ(content("note"), OLD);
+        EXPECT_EQ(content("game"), NEW);
+    }
+    {
+        HeldFileCalls calls(1); // The game's file fails, and the note waits for it.
+        writer.replace(path("game"), OLD);
+        writer.replace(path("note"), NEW, FileWriter::Order::AfterEarlier);
+        writer.replace(path("other"), NEW);
+        calls.release.count_down();
+        writer.await();
+        EXPECT_EQ(content("note"), OLD);
+        EXPECT_EQ(content("other"), NEW) << "later changes go past";
+        EXPECT_EQ(writer.pending(path("note"))->content, NEW);
+
+        writer.takeFailures();
+        writer.replace(path("game"), OLD);
+        writer.await();
+        EXPECT_EQ(content("note"), NEW);
+        EXPECT_FALSE(writer.pending(path("note")));
+    }
+}
+
 TEST_F(FilesTest, TheWriterLogsTheFirstFailureOfEachFileWithItsCause) {
     const LoggedWarnings log("tavik.files");
     storage.mkpath("folder/inside");
@@ -413,7 +450,16 @@ TEST_F(FilesTest, TheWriterLogsTheFirstFailureOfEachFileWithItsCause) {
                 ElementsAre(testing::Field(&FileWriter::Change::path, path("second"))));
 }
 
-class ServiceMemoryTest : public FilesTest {};
+class ServiceMemoryTest : public FilesTest {
+protected:
+    /// Once the writer has done what it was asked.
+    QByteArray written(const QString& name = "file") {
+        writer.await();
+        return content(name);
+    }
+
+    FileWriter writer;
+};
 
 TEST_F(ServiceMemoryTest, ADamagedMemoryIsSetAsideAndNothingIsWrittenThroughALink) {
     const QString outside = home.filePath("outside");
@@ -432,12 +478,12 @@ TEST_F(ServiceMemoryTest, ADamagedMemoryIsSetAsideAndNothingIsWrittenThroughALin
         put("file.aside", "earlier");
         make();
         {
-            ServiceMemory memory(path());
+            ServiceMemory memory(path(), writer);
             EXPECT_TRUE(memory.value("bestScore").isUndefined());
             memory.store({{"bestScore", 5}});
         }
-        EXPECT_EQ(content(), R"({"bestScore":5})");
-        EXPECT_EQ(content("file.aside"), "earlier");
+        EXPECT_EQ(written(), R"({"bestScore":5})");
+        EXPECT_EQ(written("file.aside"), "earlier");
         EXPECT_THAT(entries(), UnorderedElementsAre("file", "file.aside", "file.aside-2"));
         EXPECT_EQ(readFile(outside), OLD);
     }
@@ -450,14 +496,14 @@ TEST_F(ServiceMemoryTest, ADamagedMemoryThatCannotBeMovedYetIsNotSavedOver) {
     std::optional<ServiceMemory> memory;
     {
         const OrdinaryUser user({home.path()});
-        memory.emplace(path());
+        memory.emplace(path(), writer);
         memory->store({{"bestScore", 5}});
     }
-    EXPECT_EQ(content(), "{broken");
+    EXPECT_EQ(written(), "{broken");
     QFile::setPermissions(storage.path(), readOnly | QFile::WriteOwner);
     memory.reset();
-    EXPECT_EQ(content(), R"({"bestScore":5})") << "the end of the run made up for it";
-    EXPECT_EQ(content("file.aside"), "{broken");
+    EXPECT_EQ(written(), R"({"bestScore":5})") << "the end of the run made up for it";
+    EXPECT_EQ(written("file.aside"), "{broken");
 }
 
 TEST_F(ServiceMemoryTest, AMemoryOutOfReachIsLeftAloneAndTheRunRemembersBesideIt) {
@@ -465,34 +511,35 @@ TEST_F(ServiceMemoryTest, AMemoryOutOfReachIsLeftAloneAndTheRunRemembersBesideIt
     QFile::setPermissions(path(), QFile::WriteOwner);
     for (const int score : {5, 6, 7}) {
         const auto user = asOrdinaryUser();
-        ServiceMemory memory(path());
+        ServiceMemory memory(path(), writer);
         EXPECT_EQ(memory.value("bestScore"),
                   score == 5 ? QJsonValue(QJsonValue::Undefined) : QJsonValue(score - 1))
             << "every such run goes on from the same file";
         memory.store({{"bestScore", score}});
     }
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(content(), OLD);
-    EXPECT_EQ(content("file.apart"), R"({"bestScore":7})");
+    EXPECT_EQ(written(), OLD);
+    EXPECT_EQ(written("file.apart"), R"({"bestScore":7})");
     EXPECT_THAT(entries(), UnorderedElementsAre("file", "file.apart"));
-    EXPECT_EQ(ServiceMemory(path()).value("bestScore"), 4) << "the real file wins once it can be read";
+    EXPECT_EQ(ServiceMemory(path(), writer).value("bestScore"), 4)
+        << "the real file wins once it can be read";
 
     QFile::setPermissions(path(), QFile::WriteOwner);
     QFile::setPermissions(path("file.apart"), QFile::WriteOwner);
     {
         const auto user = asOrdinaryUser();
-        ServiceMemory memory(path());
+        ServiceMemory memory(path(), writer);
         EXPECT_TRUE(memory.value("bestScore").isUndefined());
         memory.store({{"bestScore", 8}});
     }
     QFile::setPermissions(path("file.apart"), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(content("file.apart"), R"({"bestScore":7})") << "the run's own file out of reach stays too";
+    EXPECT_EQ(written("file.apart"), R"({"bestScore":7})") << "the run's own file out of reach stays too";
     EXPECT_THAT(entries(), UnorderedElementsAre("file", "file.apart"));
 }
 
 TEST_F(ServiceMemoryTest, OnlyTheFirstFailedStoreIsLoggedWithItsCause) {
     const LoggedWarnings log("tavik.files");
-    ServiceMemory memory(path());
+    ServiceMemory memory(path(), writer);
     for (const auto kind : {FailingFileCalls::Kind::Open, FailingFileCalls::Kind::Rename}) {
         const FailingFileCalls failing(kind, 1);
         memory.store({{"bestScore", 5}});
@@ -505,16 +552,16 @@ TEST_F(ServiceMemoryTest, AFailedStoreIsMadeUpForAtTheEndOfTheRun) {
     put("file", OLD);
     put("file.tavik-partial-x1Y2z3", "left by a killed run");
     {
-        ServiceMemory memory(path());
+        ServiceMemory memory(path(), writer);
         EXPECT_EQ(memory.value("bestScore"), 4);
         EXPECT_THAT(entries(), ElementsAre("file"));
         {
             const FailingFileCalls failing(FailingFileCalls::Kind::Rename, 1);
             memory.store({{"bestScore", 5}});
         }
-        EXPECT_EQ(content(), OLD);
+        EXPECT_EQ(written(), OLD);
     }
-    EXPECT_EQ(content(), R"({"bestScore":5})");
+    EXPECT_EQ(written(), R"({"bestScore":5})");
 }
 
 } // namespace

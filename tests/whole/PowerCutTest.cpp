@@ -43,11 +43,16 @@ protected:
         game->tap("getHintsButton");
         launch();
     }
-    void takeTheOffer() {
+    void openTheOffer() {
         game->tap("getHintsButton");
         game->tap("TapjoyBtn");
         answerAll();
+    }
+    /// Back from the browser to the offer's sheet, with the offer owed.
+    void takeTheOffer() {
+        openTheOffer();
         game->tap("visitButton");
+        launch();
     }
 
     /// Once the change has done what it can.
@@ -237,6 +242,65 @@ TEST_F(PowerCutTest, AConversionAndTheStartsBesideAFileThatCannotBeRead) {
                     [this] { start(); }, solveFirst, true},
          })
         proveEachCut(change);
+}
+
+TEST_F(PowerCutTest, AFirstStartAndOneThatFindsTheRecord) {
+    for (const Change& change : {
+             Change{"a first start", [] {}, [this] { start(); }},
+             Change{"a start that finds the record",
+                    [this] {
+                        start();
+                        game->bus.solveUpTo(3);
+                        quit();
+                    },
+                    [this] { start(); }},
+         })
+        proveEachCut(change);
+}
+
+TEST_F(PowerCutTest, TheDaysOffer) {
+    const auto taken = [this] {
+        start();
+        takeTheOffer();
+    };
+    for (const Change& change : {
+             Change{"taking the day's offer",
+                    [this] {
+                        start();
+                        openTheOffer();
+                    },
+                    [this] { game->tap("visitButton"); }},
+             Change{"collecting the offer", taken, [this] { game->back(); }, [this] { collect(); }},
+         })
+        proveEachCut(change);
+}
+
+TEST_F(PowerCutTest, EachFileIsSyncedBeforeItsRenameAndTheRewardLandsInThreeFilesInTurn) {
+    start();
+    takeTheOffer();
+    QStringList journal;
+    {
+        const PowerCut watching;
+        game->back(); // The sheet closes, and the points are credited.
+        answerAll();
+        runtime.files().await();
+        journal = watching.journal();
+    }
+    QStringList replaced;
+    for (qsizetype step = 0; step < journal.size(); ++step) {
+        const QStringList parts = journal[step].split(u' ');
+        if (parts[0] != "rename")
+            continue;
+        SCOPED_TRACE(journal[step].toStdString());
+        replaced.append(parts[2]);
+        const qsizetype written = journal.lastIndexOf("write " + parts[1], step);
+        EXPECT_GE(written, 0);
+        EXPECT_GT(journal.lastIndexOf("sync " + parts[1], step), written) << "synced after it was written";
+        EXPECT_EQ(journal.value(step + 1), "sync folder");
+    }
+    // The receipt, the hints, the debt cleared.
+    ASSERT_GE(replaced.size(), 3) << journal.join(", ").toStdString();
+    EXPECT_THAT(replaced.last(3), testing::ElementsAre(SERVICES, ConfigVO::GAMEDATA_FILE, SERVICES));
 }
 
 } // namespace

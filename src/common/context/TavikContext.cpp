@@ -21,6 +21,7 @@
 #include "common/controller/commands/services/FetchPointsCommand.h"
 #include "common/controller/commands/services/LeaderBoardCommand.h"
 #include "common/controller/commands/services/OfferwallCommand.h"
+#include "common/controller/commands/services/SettleEarnedPointsCommand.h"
 #include "common/controller/commands/services/SocialHelpHintCommand.h"
 #include "common/controller/commands/storage/LoadGameCommand.h"
 #include "common/controller/commands/storage/LoadGameDataCommand.h"
@@ -131,6 +132,8 @@ void TavikContext::mapServiceCommands() {
     commandMap.mapEvent<FacebookGraphCommand>(FacebookLoginEvent::FB_LOGGED_IN);
     commandMap.mapEvent<OfferwallCommand>(OfferwallEvent::DISPLAY_OFFERWALL_CLICKED,
                                           OfferwallEvent::CHECK_EARNED_POINTS);
+    // After the record's loading, which the storage commands map first.
+    commandMap.mapEvent<SettleEarnedPointsCommand>(ContextEvent::STARTUP_COMPLETE);
 }
 
 void TavikContext::mapServices() {

@@ -57,7 +57,7 @@ bool FileSystemService::awaitWrites() {
 
 /// A failed write goes back to its name, to be tried again under the name's path of the moment.
 void FileSystemService::takeBackFailures() {
-    for (const auto& [path, content] : runtime.files().takeFailures()) {
+    for (const auto& [path, content, order] : runtime.files().takeFailures()) {
         const Turn handed = lastTurnOfPath.value(path);
         if (handed.name.isEmpty() || lastTurnOfName.value(handed.name) != handed.turn)
             continue;

@@ -14,14 +14,19 @@ void OfferwallService::getEarnedTapPoints(std::function<void(double)> onEarned) 
 }
 
 void OfferwallService::onExtensionInitialization(Offerwall& instance) {
-    instance.setEarnedPointsListener([this](const QString& points) { onTapPointsEarned(points); });
+    instance.setEarnedPointsListener(
+        [this, &instance](const QString& points) { onTapPointsEarned(instance, points); });
     instance.requestPoints();
 }
 
-void OfferwallService::onTapPointsEarned(const QString& points) {
+void OfferwallService::onTapPointsEarned(Offerwall& instance, const QString& points) {
     const double amount = points.toDouble();
-    if (std::isfinite(amount) && amount > 0)
-        callback(amount);
+    if (!std::isfinite(amount) || amount <= 0)
+        return;
+    // The new count goes to the disk when this work ends, after the offerwall has noted it.
+    const EventDispatcher::Scope crediting(bus());
+    callback(amount);
+    instance.noteCredit(inMemoryState.hints());
 }
 
 } // namespace tavik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/model/MemCacheModel.h"
 #include "common/utilities/TapjoyUtility.h"
 #include "platform/bus/Actor.h"
 
@@ -16,9 +17,10 @@ public:
 
 private:
     void onExtensionInitialization(Offerwall& instance);
-    void onTapPointsEarned(const QString& points);
+    void onTapPointsEarned(Offerwall& instance, const QString& points);
 
     TapjoyUtility connection{*inject<OutsideServices>().offerwall};
+    MemCacheModel& inMemoryState = inject<MemCacheModel>();
     std::function<void(double)> callback;
 };
 

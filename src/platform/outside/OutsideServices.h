@@ -78,6 +78,11 @@ public:
     virtual void setEarnedPointsListener(std::function<void(const QString& points)> listener) = 0;
     /// When nothing was earned since the last request, nothing is reported.
     virtual void requestPoints() = 0;
+    /// Told by the listener, while it credits the points reported and before any of that is saved, the
+    /// hint count that they made.
+    virtual void noteCredit(int hints) = 0;
+    /// Told once a start has loaded the record, before anything else is saved, the hint count saved.
+    virtual void noteSavedHints(int hints) = 0;
 };
 
 struct RatePromptTexts {

@@ -35,8 +35,8 @@ FileWriter::~FileWriter() {
     outermost.compare_exchange_strong(self, nullptr);
 }
 
-void FileWriter::replace(const QString& path, const QByteArray& content) {
-    ask({path, content});
+void FileWriter::replace(const QString& path, const QByteArray& content, Order order) {
+    ask({path, content, order});
 }
 
 void FileWriter::remove(const QString& path) {
@@ -55,10 +55,17 @@ void FileWriter::ask(Change change) {
 
 std::optional<StoredFile> FileWriter::pending(const QString& path) const {
     const std::scoped_lock lock(guard);
-    const auto last = std::ranges::find(waiting.rbegin(), waiting.rend(), path, &Change::path);
-    const Change* change = last != waiting.rend()               ? &*last
-                           : underWay && underWay->path == path ? &*underWay
-                                                                : nullptr;
+    const auto lastIn = [&](const std::deque<Change>& changes) -> const Change* {
+        const auto last = std::ranges::find(changes.rbegin(), changes.rend(), path, &Change::path);
+        return last != changes.rend() ? &*last : nullptr;
+    };
+    const Change* change = lastIn(waiting);
+    if (!change && underWay && underWay->path == path)
+        change = &*underWay;
+    if (!change)
+        change = lastIn(held);
+    if (!change)
+        change = lastIn(stalled);
     if (!change)
         return std::nullopt;
     if (!change->content)
@@ -76,6 +83,15 @@ std::vector<FileWriter::Change> FileWriter::takeFailures() {
     return std::exchange(failed, {});
 }
 
+void FileWriter::forget() {
+    std::unique_lock lock(guard);
+    done.wait(lock, [this] { return waiting.empty() && !underWay; });
+    failed.clear();
+    stalled.clear();
+    held.clear();
+    failing.clear();
+}
+
 void FileWriter::work() {
     std::unique_lock lock(guard);
     for (;;) {
@@ -84,19 +100,69 @@ void FileWriter::work() {
             return;
         underWay = std::move(waiting.front());
         waiting.pop_front();
-        lock.unlock();
-        const bool isDone = apply(*underWay);
-        if (!isDone)
-            report(*underWay, errno);
-        lock.lock();
-        const bool isReplacedLater = std::ranges::any_of(
-            waiting, [this](const Change& later) { return later.path == underWay->path; });
-        // A removal that fails is not kept.
-        if (!isDone && !isReplacedLater && underWay->content)
-            failed.push_back(std::move(*underWay));
+        if (!carryOut(*underWay, lock)) {
+            const bool isReplacedLater = std::ranges::any_of(
+                waiting, [this](const Change& later) { return later.path == underWay->path; });
+            // A removal that fails is not kept.
+            if (!isReplacedLater && underWay->content)
+                failed.push_back(std::move(*underWay));
+        }
         underWay.reset();
         done.notify_all();
     }
+}
+
+/// Called and returns with the lock held, which it lets go while the disk works.
+bool FileWriter::carryOut(Change& change, std::unique_lock<std::mutex>& lock) {
+    const auto takeOver = [&](std::deque<Change>& changes, Order order) {
+        if (std::erase_if(changes, [&](const Change& old) { return old.path == change.path; }) > 0)
+            change.order = std::max(change.order, order);
+    };
+    takeOver(held, Order::AfterEarlier);
+    takeOver(stalled, Order::AheadOfLater);
+    if (change.order == Order::AfterEarlier && (!failing.empty() || !stalled.empty())) {
+        held.push_back(std::move(change));
+        return true;
+    }
+
+    bool isClear = true;
+    while (isClear && !stalled.empty()) {
+        const Change first = stalled.front();
+        lock.unlock();
+        isClear = apply(first);
+        if (!isClear)
+            report(first, errno);
+        lock.lock();
+        if (isClear) {
+            stalled.pop_front();
+            failing.erase(first.path);
+        }
+    }
+    bool isDone = false;
+    if (isClear) {
+        lock.unlock();
+        isDone = apply(change);
+        if (!isDone)
+            report(change, errno);
+        lock.lock();
+    }
+
+    if (isDone)
+        failing.erase(change.path);
+    else if (change.content)
+        failing.insert(change.path);
+    if (!isDone && change.order != Order::InTurn) {
+        stalled.push_back(std::move(change));
+        return true;
+    }
+    // What waited for this change goes next.
+    if (isDone && failing.empty() && stalled.empty()) {
+        while (!held.empty()) {
+            waiting.push_front(std::move(held.back()));
+            held.pop_back();
+        }
+    }
+    return isDone;
 }
 
 /// A file already missing counts as removed.

@@ -16,6 +16,10 @@ namespace tavik {
 /// that play never waits for the disk; each replacement is whole or not at all, as `replaceFile` makes
 /// it. A replacement that fails is kept for whoever asked it, unless a later change for the file was
 /// asked in the meantime.
+///
+/// A change that spans two files lands whole when a note of it is written first, ahead of the file that
+/// it changes, and taken back only after: a run cut short between the two finds the note and can tell
+/// how far the change came.
 class FileWriter {
 public:
     FileWriter();
@@ -24,13 +28,26 @@ public:
     /// Finishes what was asked.
     ~FileWriter();
 
+    /// Where a replacement stands among the others.
+    enum class Order {
+        InTurn,
+        /// Nothing asked after it lands before it does. While it fails it is kept here and tried again
+        /// ahead of each later change, which fails while it does.
+        AheadOfLater,
+        /// As AheadOfLater, and it also waits until every replacement asked before it has landed, also
+        /// one that failed and was made up for later. Until then it waits aside, later changes go past,
+        /// and a later one for its file takes its place and waits the same way.
+        AfterEarlier,
+    };
+
     struct Change {
         QString path;
         /// None for a removal.
         std::optional<QByteArray> content;
+        Order order = Order::InTurn;
     };
 
-    void replace(const QString& path, const QByteArray& content);
+    void replace(const QString& path, const QByteArray& content, Order order = Order::InTurn);
     void remove(const QString& path);
 
     /// What the file will hold once the change asked last for it is done: its new content, or missing
@@ -41,10 +58,15 @@ public:
     void await();
     /// The replacements that failed since the last call, in the order asked.
     std::vector<Change> takeFailures();
+    /// Once every change asked has been tried, drops those that failed or wait aside, as the end of the
+    /// process would: for a writer that outlives a run.
+    void forget();
 
 private:
     void ask(Change change);
     void work();
+    /// Says whether the change landed, and keeps or holds it as its order asks.
+    bool carryOut(Change& change, std::unique_lock<std::mutex>& lock);
     static bool apply(const Change& change);
     void report(const Change& change, int error);
 
@@ -54,6 +76,12 @@ private:
     std::deque<Change> waiting;
     std::optional<Change> underWay;
     std::vector<Change> failed;
+    /// Changes ahead of the later ones that failed, in the order asked.
+    std::deque<Change> stalled;
+    /// Changes after the earlier ones that wait for those to land, in the order asked.
+    std::deque<Change> held;
+    /// The files whose last replacement has not landed.
+    std::set<QString> failing;
     bool isEnding = false;
     /// The files whose failure was logged; only the worker uses it.
     std::set<QString> reported;

@@ -9,6 +9,10 @@ namespace {
 constexpr int REWARD = 10;
 constexpr auto TAKEN_ON = "offerTakenOn";
 constexpr auto UNREPORTED_POINTS = "unreportedPoints";
+/// What the points being credited made: the points and the hint count.
+constexpr auto RECEIPT = "creditReceipt";
+constexpr auto POINTS = "points";
+constexpr auto HINTS = "hints";
 
 } // namespace
 
@@ -46,13 +50,40 @@ void DailyOfferwall::requestPoints() {
     later([this] { reportPoints(); });
 }
 
+/// The debt is paid in three writes, each after the one before. The receipt goes ahead of the hints; the
+/// debt is cleared only once they are on the disk, and everything that the game saved before them. A start
+/// between the two finds the receipt and the status file, and tells from the hint count there whether the
+/// credit reached it.
 void DailyOfferwall::reportPoints() {
     const int points = device.memory->value(UNREPORTED_POINTS).toInt();
     if (points <= 0 || !onEarned)
         return;
-    // The listener has saved the points as hints when it returns; only then is the debt paid.
+    crediting = points;
     onEarned(QString::number(points));
-    device.memory->store({{UNREPORTED_POINTS, device.memory->value(UNREPORTED_POINTS).toDouble() - points}});
+    if (std::exchange(crediting, 0) != 0)
+        return; // Nothing was credited.
+    device.memory->store(
+        {{UNREPORTED_POINTS, device.memory->value(UNREPORTED_POINTS).toDouble() - points}, {RECEIPT, {}}},
+        FileWriter::Order::AfterEarlier);
+}
+
+void DailyOfferwall::noteCredit(int hints) {
+    if (crediting == 0)
+        return;
+    device.memory->store({{RECEIPT, QJsonObject{{POINTS, crediting}, {HINTS, hints}}}});
+    crediting = 0;
+}
+
+void DailyOfferwall::noteSavedHints(int hints) {
+    const QJsonObject receipt = device.memory->value(RECEIPT).toObject();
+    if (receipt.isEmpty())
+        return;
+    QJsonObject settled{{RECEIPT, {}}};
+    if (receipt[HINTS].toInt() == hints) {
+        settled[UNREPORTED_POINTS] =
+            device.memory->value(UNREPORTED_POINTS).toDouble() - receipt[POINTS].toDouble();
+    }
+    device.memory->store(settled);
 }
 
 } // namespace tavik

@@ -16,6 +16,8 @@ public:
     void showOffers() override;
     void setEarnedPointsListener(std::function<void(const QString&)> listener) override;
     void requestPoints() override;
+    void noteCredit(int hints) override;
+    void noteSavedHints(int hints) override;
 
 private:
     void takeOffer();
@@ -23,6 +25,8 @@ private:
 
     QUrl page;
     std::function<void(const QString&)> onEarned;
+    /// The points being credited, until their receipt is written.
+    int crediting = 0;
     bool isShowing = false;
 };
 

@@ -13,7 +13,8 @@ OutsideServices makeDeviceServices(Runtime& runtime, Stage& stage, ServiceScreen
                                    const DeviceServiceSettings& settings) {
     const DeviceEnvironment device{
         runtime, stage, screens,
-        std::make_shared<ServiceMemory>(runtime.storageDirectory().filePath(settings.memoryFile))};
+        std::make_shared<ServiceMemory>(runtime.storageDirectory().filePath(settings.memoryFile),
+                                        runtime.files())};
     return {
         .reachability = std::make_unique<ModuleReachability>(),
         .googleGames = std::make_unique<DeviceLeaderboard>(device),

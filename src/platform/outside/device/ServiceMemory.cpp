@@ -1,21 +1,10 @@
 #include "platform/outside/device/ServiceMemory.h"
 
-#include "platform/runtime/FileWriter.h"
-
 #include <QJsonDocument>
-#include <QLoggingCategory>
-
-#include <cerrno>
 
 namespace tavik {
 
-namespace {
-
-Q_LOGGING_CATEGORY(files, "tavik.files")
-
-} // namespace
-
-ServiceMemory::ServiceMemory(QString path) : path(std::move(path)) {
+ServiceMemory::ServiceMemory(QString path, FileWriter& writer) : path(std::move(path)), writer(writer) {
     removeLeftovers(this->path);
     StoredFile file = readStoredFile(this->path);
     if (file.state == StoredFile::State::OutOfReach) {
@@ -33,42 +22,35 @@ ServiceMemory::ServiceMemory(QString path) : path(std::move(path)) {
         isDamagedFileInPlace = !setAside(this->path);
 }
 
+/// A write that the writer still holds, because it failed or waits for the game's, is handed again, for the
+/// game's last writes to take along.
 ServiceMemory::~ServiceMemory() {
-    if (!isSaved)
-        save();
+    if (!isSaved || writer.pending(path))
+        save(FileWriter::Order::AheadOfLater);
 }
 
-void ServiceMemory::store(const QJsonObject& changes) {
-    for (auto change = changes.begin(); change != changes.end(); ++change)
-        values[change.key()] = change.value();
-    isSaved = save();
+void ServiceMemory::store(const QJsonObject& changes, FileWriter::Order order) {
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+        if (change.value().isNull())
+            values.remove(change.key());
+        else
+            values[change.key()] = change.value();
+    }
+    isSaved = save(order);
 }
 
-/// What the game saved before lands first: a reward is saved there before its debt is paid off here. The
-/// new file is written while the game's is, so that only a rename comes between the two.
-bool ServiceMemory::save() {
+/// The writer logs a failure, as it does for the game's files.
+bool ServiceMemory::save(FileWriter::Order order) {
     if (isLeftAlone)
         return false;
-    if (isDamagedFileInPlace)
+    if (isDamagedFileInPlace) {
+        writer.await();
         isDamagedFileInPlace = !setAside(path);
+    }
     if (isDamagedFileInPlace)
         return false;
-    std::optional<Replacement> replacement =
-        Replacement::prepare(path, QJsonDocument(values).toJson(QJsonDocument::Compact));
-    const int error = errno;
-    awaitFileWriter();
-    if (!replacement)
-        return failure(error);
-    return replacement->commit() || failure(errno);
-}
-
-/// Only the first failure is worth a line, as the game's own files have it.
-bool ServiceMemory::failure(int error) {
-    if (!hasFailed)
-        qCWarning(files).nospace().noquote()
-            << "Could not write " << path << ": " << qt_error_string(error) << " (errno " << error << ")";
-    hasFailed = true;
-    return false;
+    writer.replace(path, QJsonDocument(values).toJson(QJsonDocument::Compact), order);
+    return true;
 }
 
 } // namespace tavik

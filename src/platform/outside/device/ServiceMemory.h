@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/FileWriter.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -8,27 +10,29 @@ namespace tavik {
 /// What the on-device services remember between runs, in a file of their own. A missing file reads as
 /// empty. A damaged one is kept under an ".aside" name, and one that is there but out of reach is left
 /// alone: the run then remembers in the file beside it that every such run goes on from.
+///
+/// The file goes through the game's writer, in turn with the game's files, and each write lands ahead of
+/// what the game saves after it.
 class ServiceMemory {
 public:
-    explicit ServiceMemory(QString path);
+    ServiceMemory(QString path, FileWriter& writer);
     ServiceMemory(const ServiceMemory&) = delete;
     ServiceMemory& operator=(const ServiceMemory&) = delete;
     ~ServiceMemory();
 
     QJsonValue value(const QString& name) const { return values.value(name); }
-    /// Saves all the changes in one write. If that fails, the next one or the end of the run makes up for it.
-    void store(const QJsonObject& changes);
+    /// Saves all the changes in one write; a null value forgets the name. If the write fails, it is tried
+    /// again ahead of the game's next one.
+    void store(const QJsonObject& changes, FileWriter::Order order = FileWriter::Order::AheadOfLater);
 
 private:
-    bool save();
-    /// Logs the first failed save, and answers false for it.
-    bool failure(int error);
+    bool save(FileWriter::Order order);
 
     QString path;
+    FileWriter& writer;
     QJsonObject values;
     bool isSaved = true;
     bool isDamagedFileInPlace = false;
-    bool hasFailed = false;
     /// The file kept beside one out of reach is out of reach too, so this run remembers in memory alone.
     bool isLeftAlone = false;
 };

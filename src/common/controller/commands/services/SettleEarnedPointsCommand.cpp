@@ -1,0 +1,10 @@
+#include "common/controller/commands/services/SettleEarnedPointsCommand.h"
+
+namespace tavik {
+
+void SettleEarnedPointsCommand::execute() {
+    if (outside.offerwall)
+        outside.offerwall->noteSavedHints(inMemoryState.hints());
+}
+
+} // namespace tavik
