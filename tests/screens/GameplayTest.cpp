@@ -418,6 +418,7 @@ TEST_F(GameplayTest, TheBackKeyLeavesCleanlyWithAnyPopUpOpenOrInMidAnimation) {
 TEST_F(GameplayTest, NothingOverlapsAtAnyRatio) {
     for (const QSize size : {QSize(600, 800), QSize(600, 870), QSize(600, 871), QSize(540, 960)}) {
         SCOPED_TRACE(size.height());
+        quit(); // Its last saves must not land in the new run's storage.
         runtime.storage.removeRecursively();
         start(size);
         game->openLevel(0, 14); // A square flag, two rows and two clues.
