@@ -415,6 +415,33 @@ TEST_F(GameplayTest, TheBackKeyLeavesCleanlyWithAnyPopUpOpenOrInMidAnimation) {
     EXPECT_THAT(world.calls, ElementsAre());
 }
 
+TEST_F(GameplayTest, OnATallPhoneTheToastsKeepOffTheAnswerAndTheDescription) {
+    for (const QSize size : {QSize(360, 800), QSize(432, 936)}) {
+        for (const int index : {0, 14}) { // One row, and two.
+            SCOPED_TRACE(std::to_string(size.height()) + " " + std::to_string(index));
+            const auto edges = [&](const char* name) { return game->part(name).sceneBoundingRect(); };
+            for (const bool isRight : {false, true}) {
+                quit();
+                runtime.storage.removeRecursively();
+                start(size);
+                game->openLevel(0, index);
+                const QString solution = game->bus.level().solution;
+                QString reversed = solution;
+                std::reverse(reversed.begin(), reversed.end());
+                game->type(isRight ? solution : reversed);
+                game->wait(isRight ? 1 : 0.7);
+                ASSERT_TRUE(game->sees("toast"));
+                if (!isRight || index == 0) {
+                    EXPECT_FALSE(edges("toast").intersects(edges("answerSpacVGroup"))) << isRight;
+                }
+                if (isRight && index == 0) { // Two rows and two clues leave no room under the toast.
+                    EXPECT_FALSE(edges("toast").intersects(edges("levelDescription")));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GameplayTest, NothingOverlapsAtAnyRatio) {
     for (const QSize size : {QSize(600, 800), QSize(600, 870), QSize(600, 871), QSize(540, 960)}) {
         SCOPED_TRACE(size.height());

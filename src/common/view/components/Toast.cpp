@@ -43,6 +43,10 @@ QRectF placeOf(const SizeClass& size) {
 
 } // namespace
 
+QRectF Toast::area() {
+    return placeOf(SMALL) | placeOf(LARGE) | placeOf(EXTRA_LARGE);
+}
+
 void Toast::showOver(Element& view, const QString& text, qreal seconds) {
     auto& toast = Stage::getInstance().toastLayer().add<Toast>("toast", text, seconds);
     connect(&view, &QObject::destroyed, &toast, &Element::dismiss);

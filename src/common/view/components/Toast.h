@@ -12,6 +12,8 @@ class Toast : public Picture {
 public:
     /// Only the whole part of `seconds` counts: so long the toast stays between its two fades.
     static void showOver(Element& view, const QString& text, qreal seconds = 2);
+    /// Where a toast of any length lies.
+    static QRectF area();
 
     Toast(const QString& text, qreal seconds);
 };

@@ -7,6 +7,7 @@
 #include "common/utilities/StringLocaliserUtility.h"
 #include "common/view/builders/ImageFactory.h"
 #include "common/view/builders/Shake.h"
+#include "common/view/components/Toast.h"
 #include "common/view/components/screens/IAPView.h"
 #include "common/view/components/screens/LevelPackView.h"
 #include "platform/ui/rendering/RenderCache.h"
@@ -21,6 +22,17 @@ constexpr Metric KEYPAD_MARGIN = ofWidth(0.012);
 constexpr Metric BLUR_HEIGHT = ofWidth(0.04, 0.040364583);
 constexpr Metric DESCRIPTION_GAP = ofWidth(0.022);
 constexpr Metric HEADER_CLEARANCE = ofWidth(0.012);
+constexpr Metric TOAST_CLEARANCE = ofWidth(0.02);
+
+// A phone taller than the layout spreads the flag, the answer and the keypad over the extra height: the flag
+// and the hint buttons come down by a third of it, and the keypad rises off the footer by a sixth.
+qreal flagDrop() {
+    return heightBeyondDesign() / 3;
+}
+
+qreal keypadLift() {
+    return heightBeyondDesign() / 6;
+}
 
 Picture& addBlurStrip(Element& screen, const char* name, const char* picture) {
     auto& strip = screen.add<Picture>(name, ImageFactory::getImageClass(picture),
@@ -33,7 +45,8 @@ Picture& addBlurStrip(Element& screen, const char* name, const char* picture) {
 
 Gameplay::Gameplay(Data& data)
     : Screen(PlainViewSkin),
-      tavik(add<Picture>("tavik", nullptr, QRectF(gameTavikX, gameTavikY, gameTavikWidth, gameTavikHeight))),
+      tavik(add<Picture>("tavik", nullptr,
+                         QRectF(gameTavikX, gameTavikY + flagDrop(), gameTavikWidth, gameTavikHeight))),
       descriptionAnswerBoxScroller(add<Scroller>("descriptionAnswerBoxScroller", boundingRect())),
       levelDescription(descriptionAnswerBoxScroller.content().add<LevelDescription>("levelDescription")),
       sprBlurUp(addBlurStrip(*this, "sprBlurUp", "BLUR_UP")),
@@ -46,6 +59,7 @@ Gameplay::Gameplay(Data& data)
       hintButtons(add<HintButtons>("hintButtons")),
       popUps(add<GameplayPopUps>("popUps")),
       data(data) {
+    hintButtons.setY(flagDrop());
     connectPieces();
 }
 
@@ -135,9 +149,15 @@ void Gameplay::setAlignment(bool isCompleted) {
     if (isCompleted) {
         fitSolvedColumn();
     } else {
-        keypad.setY(GamePlayNormalFooter.y() - KEYPAD_MARGIN - keypad.height());
+        keypad.setY(GamePlayNormalFooter.y() - KEYPAD_MARGIN - keypadLift() - keypad.height());
         const qreal middle = (tavik.geometry().bottom() + keypad.y()) / 2;
         answerSpace.setY(middle - (answerSpace.height() + AnswerSpace::topInset()) / 2);
+        // A phone taller than the layout has the room to keep the answer below a wrong answer's toast.
+        if (heightBeyondDesign() > 0) {
+            const qreal under = Toast::area().bottom() + TOAST_CLEARANCE - answerSpace.y();
+            const qreal room = keypad.y() - KEYPAD_MARGIN - answerSpace.geometry().bottom();
+            answerSpace.moveBy(0, std::clamp(under, 0.0, std::max(0.0, room)));
+        }
         answerSpace.keepClearOf(answerSpace.mapRectFromItem(&tavik, tavik.contentRect()));
     }
 }
@@ -147,16 +167,22 @@ void Gameplay::setAlignment(bool isCompleted) {
 /// flag, and only then scrolls, with blur strips at the edges that it passes under.
 void Gameplay::fitSolvedColumn() {
     const QRectF flag = tavik.contentRect();
+    const qreal flagY = gameTavikY + flagDrop();
     const qreal lift =
-        std::max(0.0, gameTavikY + flag.top() - GamePlayHeader.geometry().bottom() - HEADER_CLEARANCE);
+        std::max(0.0, flagY + flag.top() - GamePlayHeader.geometry().bottom() - HEADER_CLEARANCE);
     const qreal column = BLUR_HEIGHT + answerSpace.height() - AnswerSpace::topInset() + DESCRIPTION_GAP +
                          levelDescription.height();
-    const qreal overflow = column - (GamePlayFooter.y() - gameTavikY - flag.bottom());
+    const qreal overflow = column - (GamePlayFooter.y() - flagY - flag.bottom());
 
-    tavik.setY(gameTavikY - std::clamp(overflow, 0.0, lift));
+    tavik.setY(flagY - std::clamp(overflow, 0.0, lift));
     const qreal unplaced = overflow - lift;
     const bool scrolls = unplaced > BLUR_HEIGHT - DESCRIPTION_GAP;
-    const qreal answerGap = scrolls ? BLUR_HEIGHT : BLUR_HEIGHT - std::max(0.0, unplaced);
+    qreal answerGap = scrolls ? BLUR_HEIGHT : BLUR_HEIGHT - std::max(0.0, unplaced);
+    // Where the column leaves room, the toast that a solve brings fades out beneath the flag, not over the
+    // answer or the description.
+    const qreal toastFree = Toast::area().bottom() + TOAST_CLEARANCE - (tavik.y() + flag.bottom());
+    if (overflow < 0)
+        answerGap += std::clamp(toastFree - answerGap, 0.0, -overflow);
 
     descriptionAnswerBoxScroller.setGeometry(descriptionArea());
     descriptionAnswerBoxScroller.setPaddingBottom(scrolls ? BLUR_HEIGHT : 0);
