@@ -68,7 +68,8 @@ clue_change() { press_at $(centre_of hintBoxOKButton); }
 reset_prepare() {
     tap_away btnSettings
     await_scene SettingsView
-    xdotool mousemove --window "$window" 240 500 click --repeat 10 5
+    # A key that the screen ignores comes after the wheel's notches, so once it is handled, so are they.
+    handled "the scroll to the end" xdotool mousemove --window "$window" 240 500 click --repeat 10 5 key F12
     await_scene SettingsView resetButton
     tap_away resetButton # Which asks first
     await_scene ResetDialogBox hintBoxResetButton

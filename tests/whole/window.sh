@@ -18,7 +18,9 @@ mark=0
 scene=
 trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$HOME"' EXIT
 
+# Also from a command substitution, whose shell runs no trap.
 fail() {
+    [[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true
     echo "$*" >&2
     if [[ -n $log ]]; then
         echo "What the game wrote of its own, and the end of its report:"
@@ -34,7 +36,7 @@ run_game() {
     log=$HOME/run-$((++runs)).log
     mark=0
     : >"$log"
-    "$executable" 2>>"$log" &
+    "$executable" >/dev/null 2>>"$log" & # Its output would hold a command substitution open.
     game=$!
     disown
 }
@@ -64,13 +66,15 @@ lines() {
     grep -c "^$1" "$log" || true
 }
 
-# Waits for a scene reported after the last tap with that top and each of the parts named, and keeps it in
-# $scene. The top is the class of the top pop-up, or else of the screen.
+# Waits for a scene with that top and each of the parts named, and keeps it in $scene. The top is the
+# class of the top pop-up, or else of the screen. Only a scene that the game reported after it took the
+# last input counts, since one before may show a state that the input then changed.
 await_scene() {
     local top=$1 end=$((SECONDS + deadline))
     shift
     while :; do
-        scene=$(tail -n "+$((mark + 1))" "$log" | grep '^scene ' | tail -n 1) || true
+        scene=$(awk -v after="$mark" 'NR > after && /^took / { last = "" } NR > after && /^scene / { last = $0 }
+                                      END { print last }' "$log")
         [[ "$scene " == "scene $top "* ]] && shows "$@" && return
         kill -0 "$game" 2>/dev/null || fail "The game ended before $top${*:+ with $*} was shown"
         ((SECONDS < end)) || fail "$top${*:+ with $*} was never shown"

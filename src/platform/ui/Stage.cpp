@@ -180,8 +180,7 @@ void Stage::handleMouse(const QMouseEvent& event) {
     if (event.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonRelease) {
         report("input release");
         recogniser.release(MOUSE, point);
-        if (reportsScene)
-            report("took " + topName());
+        reportTaken();
     } else if (event.button() == Qt::LeftButton) // The second press of a double click counts like any other.
         recogniser.press(MOUSE, point);
     else if (event.buttons().testFlag(Qt::LeftButton))
@@ -262,6 +261,15 @@ QString Stage::describeScene() const {
     return scene;
 }
 
+// The scene comes again after each input, even unchanged, so that a test knows what the input left.
+void Stage::reportTaken() {
+    if (!reportsScene)
+        return;
+    report("took " + topName());
+    reportedScene.clear();
+    viewport()->update();
+}
+
 void Stage::report(const QString& line) const {
     if (reportsScene)
         std::fprintf(stderr, "%s\n", qPrintable(line));
@@ -281,8 +289,7 @@ void Stage::keyPressEvent(QKeyEvent* event) {
         return;
     report("input key");
     handleKey(event->key() == Qt::Key_Escape ? Qt::Key_Back : event->key());
-    if (reportsScene)
-        report("took " + topName());
+    reportTaken();
 }
 
 void Stage::keyReleaseEvent(QKeyEvent* event) {

@@ -23,7 +23,7 @@ namespace tavik {
 /// for each part that a tap at its centre reaches, in drawing order: one each time that changes, once it is
 /// on the screen with nothing moving. "input release", "input key", "input activate" and "input deactivate"
 /// come as the stage takes those, before it acts on them, and "took" with the top class once it has handled
-/// a release or a key.
+/// a release or a key; the scene follows each "took", changed or not.
 class Stage : public QGraphicsView, public OnePerRun<Stage> {
     Q_OBJECT
 
@@ -95,6 +95,7 @@ private:
     static bool isStill();
     QString topName() const;
     QString describeScene() const;
+    void reportTaken();
     void report(const QString& line) const;
 
     RenderCache renderCache;
