@@ -213,6 +213,62 @@ TEST_F(StageTest, APopUpTakesNoTapForItsFirstMomentAndAKeyAtOnce) {
     EXPECT_TRUE(box.isOpen()) << "reopened, the box has a first moment again";
 }
 
+/// A stage that reports its scene on standard error, as a test from outside has it do.
+class SceneReportTest : public testing::Test {
+protected:
+    struct Reporting {
+        Reporting() { qputenv("TAVIK_REPORT_SCENE", "1"); }
+        ~Reporting() { qunsetenv("TAVIK_REPORT_SCENE"); }
+    };
+
+    /// What the stage wrote while it was drawn and its timers ran, for so many seconds of animation.
+    QStringList reportAfter(double seconds) {
+        testing::internal::CaptureStderr();
+        player.wait(seconds);
+        stage.viewport()->repaint();
+        player.settle();
+        return QString::fromStdString(testing::internal::GetCapturedStderr())
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    Reporting reporting;
+    ManualAnimationClock clock;
+    Stage stage{{480, 800}, Qt::black};
+    StagePlayer player{stage, clock};
+};
+
+TEST_F(SceneReportTest, NamesWhatATapReachesOnceNothingMovesAndTheSceneAfterEachInput) {
+    struct Box : PopUp {
+        Box() : PopUp({0, 0, 480, 400}) {
+            add<Element>("ok", QRectF(140, 300, 200, 50)).onTap([this] { close(); });
+        }
+    };
+    stage.navigator().pushView<Board>();
+    auto& box = createPopUp<Box>();
+    box.keepFor(*stage.navigator().activeView());
+    // The classes declare no meta-object of their own, so their bases name them. Rows below the list's
+    // edge take no tap.
+    const QString board =
+        "scene View row@240,150 row@240,250 row@240,350 row@240,450 row@240,550 row@240,650 "
+        "row@240,750 left@120,50 right@360,50";
+    EXPECT_THAT(reportAfter(0), testing::Contains(board));
+
+    box.open();
+    EXPECT_THAT(reportAfter(0.2), ElementsAre()) << "nothing is still while the box takes no tap";
+    EXPECT_THAT(reportAfter(0.2), ElementsAre("scene PopUp ok@240,325")) << "the board lies under the box";
+    EXPECT_THAT(reportAfter(0), ElementsAre()) << "an unchanged scene comes once";
+
+    testing::internal::CaptureStderr();
+    player.tapAt({240, 325});
+    player.key(Qt::Key_F12);
+    stage.viewport()->repaint();
+    player.settle();
+    const QStringList afterInputs =
+        QString::fromStdString(testing::internal::GetCapturedStderr()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_THAT(afterInputs,
+                ElementsAre("input release", "took View", board, "input key", "took View", board));
+}
+
 TEST_F(StageTest, OnlyElementsArePartsAndOnlyPopUpsAreModal) {
     const Board& board = showBoard();
     new QGraphicsRectItem(0, 0, 480, 800, stage.navigator().activeView());
