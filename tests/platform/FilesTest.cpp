@@ -387,6 +387,26 @@ TEST_F(FilesTest, TheWriterKeepsAFailedReplacementForItsOwnerUnlessALaterOneFoll
     EXPECT_THAT(writer.takeFailures(), IsEmpty()) << "each failure is handed over once";
 }
 
+/// The second sync is the folder's, after the rename: the file is then in place and the writer's own, but
+/// the replacement is made again, so that the rename lasts.
+TEST_F(FilesTest, AReplacementWhoseFolderSyncFailsIsInPlaceAndStillCountsAsFailed) {
+    for (const int failing : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "sync " << failing);
+        FileWriter writer;
+        {
+            const FailingFileCalls calls(FailingFileCalls::Kind::Sync, failing);
+            writer.replace(path(), NEW);
+            writer.await();
+        }
+        EXPECT_EQ(writer.hasPlaced(path()), failing == 2);
+        EXPECT_EQ(QFile::exists(path()), failing == 2);
+        EXPECT_EQ(writer.takeFailures().size(), 1U);
+        writer.forget();
+        EXPECT_FALSE(writer.hasPlaced(path())) << "forgotten with the run";
+        QFile::remove(path());
+    }
+}
+
 TEST_F(FilesTest, AReplacementAheadOfLaterOnesLandsFirstAndOneAfterEarlierOnesWaitsForThemToLand) {
     FileWriter writer;
     {

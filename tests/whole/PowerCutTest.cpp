@@ -258,6 +258,42 @@ TEST_F(PowerCutTest, AFirstStartAndOneThatFindsTheRecord) {
         proveEachCut(change);
 }
 
+/// A first start whose writes fail at any one operation, such as the folder's sync after a rename that
+/// landed, goes on in the real files: the next start finds what the player did after it, and nothing was
+/// kept apart. A read that fails is another matter: the file may be there, out of reach.
+TEST_F(PowerCutTest, AFirstStartWhoseWriteFailsAnywhereGoesOnInTheRealFiles) {
+    int operations = 0;
+    fromScratch();
+    {
+        const PowerCut counting(PowerCut::Counting::Writes);
+        start();
+        answerAll();
+        runtime.files().await();
+        operations = counting.count();
+    }
+    ASSERT_GT(operations, 0);
+    for (const int error : {EIO, ENOSPC}) {
+        for (int at = 1; at <= operations; ++at) {
+            SCOPED_TRACE(testing::Message()
+                         << "operation " << at << " of " << operations << " " << strerror(error));
+            fromScratch();
+            {
+                PowerCut failing(at, error, PowerCut::Counting::Writes);
+                start();
+                answerAll();
+                game->bus.solve(0, 1);
+                runtime.files().await();
+                failing.cut();
+                quit();
+            }
+            start();
+            EXPECT_EQ(game->bus.solvedCount(), 1);
+            quit();
+            EXPECT_EQ(files().filter(APART_SUFFIX), QStringList());
+        }
+    }
+}
+
 TEST_F(PowerCutTest, TheDaysOffer) {
     const auto taken = [this] {
         start();

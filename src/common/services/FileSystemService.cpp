@@ -61,7 +61,6 @@ void FileSystemService::takeBackFailures() {
         const Turn handed = lastTurnOfPath.value(path);
         if (handed.name.isEmpty() || lastTurnOfName.value(handed.name) != handed.turn)
             continue;
-        unconfirmed.remove(handed.name);
         if (!unsaved.contains(handed.name))
             unsaved.insert(handed.name, QString::fromUtf8(*content));
     }
@@ -89,14 +88,16 @@ void FileSystemService::writeUnsaved() {
     unsaved.removeIf([this](const auto& file) { return write(file.key(), file.value()); });
 }
 
-/// A reserved name is this run's once a write under it has reached the disk; a file that has turned up under
-/// one otherwise means that the storage came back.
+/// A reserved name is this run's once a write under it has put the file in place, even if the sync that
+/// makes it last failed; a file that has turned up under one otherwise means that the storage came back.
 void FileSystemService::confirmReservedNames() {
     if (!unconfirmed.isEmpty()) {
         runtime.files().await();
         takeBackFailures();
-        for (const QString& name : std::exchange(unconfirmed, {}))
-            reserved.remove(name);
+        for (const auto [name, path] : std::exchange(unconfirmed, {}).asKeyValueRange()) {
+            if (runtime.files().hasPlaced(path))
+                reserved.remove(name);
+        }
     }
     const auto hasTurnedUp = [this](const QString& name) {
         if (!reserved.contains(name))
@@ -123,7 +124,7 @@ bool FileSystemService::write(const QString& name, const QString& text) {
     lastTurnOfPath.insert(path, {name, turns});
     runtime.files().replace(path, text.toUtf8());
     if (reserved.contains(name))
-        unconfirmed.insert(name);
+        unconfirmed.insert(name, path);
     return true;
 }
 

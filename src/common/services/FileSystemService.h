@@ -60,8 +60,9 @@ private:
     Runtime& runtime = inject<Runtime>();
     QMap<QString, QString> unsaved;
     QSet<QString> reserved;
-    /// Reserved names with a write handed to the writer that may not have reached the disk yet.
-    QSet<QString> unconfirmed;
+    /// Reserved names with a write handed to the writer that may not have put the file in place yet, and
+    /// the path written.
+    QHash<QString, QString> unconfirmed;
     QSet<QString> notToSaveOver;
     /// Names whose files the run keeps apart could not be read either.
     QSet<QString> outOfReach;

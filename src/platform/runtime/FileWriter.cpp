@@ -73,6 +73,11 @@ std::optional<StoredFile> FileWriter::pending(const QString& path) const {
     return StoredFile{StoredFile::State::Read, *change->content};
 }
 
+bool FileWriter::hasPlaced(const QString& path) const {
+    const std::scoped_lock lock(guard);
+    return placed.contains(path);
+}
+
 void FileWriter::await() {
     std::unique_lock lock(guard);
     done.wait(lock, [this] { return waiting.empty() && !underWay; });
@@ -90,6 +95,7 @@ void FileWriter::forget() {
     stalled.clear();
     held.clear();
     failing.clear();
+    placed.clear();
 }
 
 void FileWriter::work() {
@@ -128,24 +134,13 @@ bool FileWriter::carryOut(Change& change, std::unique_lock<std::mutex>& lock) {
     bool isClear = true;
     while (isClear && !stalled.empty()) {
         const Change first = stalled.front();
-        lock.unlock();
-        isClear = apply(first);
-        if (!isClear)
-            report(first, errno);
-        lock.lock();
+        isClear = attempt(first, lock);
         if (isClear) {
             stalled.pop_front();
             failing.erase(first.path);
         }
     }
-    bool isDone = false;
-    if (isClear) {
-        lock.unlock();
-        isDone = apply(change);
-        if (!isDone)
-            report(change, errno);
-        lock.lock();
-    }
+    const bool isDone = isClear && attempt(change, lock);
 
     if (isDone)
         failing.erase(change.path);
@@ -165,15 +160,34 @@ bool FileWriter::carryOut(Change& change, std::unique_lock<std::mutex>& lock) {
     return isDone;
 }
 
+/// A replacement whose directory sync failed counts as failed, so that it is made again, sync and all.
+bool FileWriter::attempt(const Change& change, std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    const Replaced result = apply(change);
+    const int error = errno;
+    lock.lock();
+    if (change.content && result != Replaced::No)
+        placed.insert(change.path);
+    else if (!change.content && result == Replaced::Durably)
+        placed.erase(change.path);
+    if (result != Replaced::Durably)
+        report(change, error);
+    return result == Replaced::Durably;
+}
+
 /// A file already missing counts as removed.
-bool FileWriter::apply(const Change& change) {
-    if (change.content)
-        return replaceFile(change.path, *change.content);
+Replaced FileWriter::apply(const Change& change) {
+    if (change.content) {
+        std::optional<Replacement> replacement = Replacement::prepare(change.path, *change.content);
+        return replacement ? replacement->commit() : Replaced::No;
+    }
 #ifdef Q_OS_UNIX
-    return FileCalls::current().unlink(QFile::encodeName(change.path).constData()) == 0 || errno == ENOENT;
+    const bool isRemoved =
+        FileCalls::current().unlink(QFile::encodeName(change.path).constData()) == 0 || errno == ENOENT;
 #else
-    return QFile::remove(change.path) || errno == ENOENT;
+    const bool isRemoved = QFile::remove(change.path) || errno == ENOENT;
 #endif
+    return isRemoved ? Replaced::Durably : Replaced::No;
 }
 
 /// A failing disk fails every write, so only the first failure of each file is worth a line.

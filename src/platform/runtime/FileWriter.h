@@ -54,6 +54,10 @@ public:
     /// for a removal. Nothing while no change for it waits or is under way.
     std::optional<StoredFile> pending(const QString& path) const;
 
+    /// Whether a replacement has put its content under the path in this run, even one whose last step, the
+    /// directory's sync, failed: what stands there then is the run's own.
+    bool hasPlaced(const QString& path) const;
+
     /// Waits for every change asked so far.
     void await();
     /// The replacements that failed since the last call, in the order asked.
@@ -67,7 +71,9 @@ private:
     void work();
     /// Says whether the change landed, and keeps or holds it as its order asks.
     bool carryOut(Change& change, std::unique_lock<std::mutex>& lock);
-    static bool apply(const Change& change);
+    /// Says whether the change is done, letting go of the lock while the disk works.
+    bool attempt(const Change& change, std::unique_lock<std::mutex>& lock);
+    static Replaced apply(const Change& change);
     void report(const Change& change, int error);
 
     mutable std::mutex guard;
@@ -82,6 +88,7 @@ private:
     std::deque<Change> held;
     /// The files whose last replacement has not landed.
     std::set<QString> failing;
+    std::set<QString> placed;
     bool isEnding = false;
     /// The files whose failure was logged; only the worker uses it.
     std::set<QString> reported;

@@ -179,15 +179,15 @@ Replacement::~Replacement() {
         FileCalls::current().unlink(temporaryName.constData());
 }
 
-bool Replacement::commit() {
+Replaced Replacement::commit() {
     FileCalls& calls = FileCalls::current();
     const QByteArray temporary = std::exchange(temporaryName, {});
     // A rename replaces the name, even where the file itself may not be written, and even a link.
     if (calls.rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
         calls.unlink(temporary.constData());
-        return false;
+        return Replaced::No;
     }
-    return syncDirectory(calls, QFileInfo(path).absolutePath());
+    return syncDirectory(calls, QFileInfo(path).absolutePath()) ? Replaced::Durably : Replaced::InPlace;
 }
 
 int FileCalls::open(const char* path, int flags, int mode) {
@@ -300,12 +300,13 @@ std::optional<Replacement> Replacement::prepare(const QString& path, const QByte
 
 Replacement::~Replacement() = default;
 
-bool Replacement::commit() {
+Replaced Replacement::commit() {
     makeDirectories(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // commit() overlooks a short write and would put the stump in place of the good file.
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
-           file.commit();
+    const bool isDone = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+                        file.flush() && file.commit();
+    return isDone ? Replaced::Durably : Replaced::No;
 }
 
 #endif
@@ -320,7 +321,7 @@ Replacement::Replacement(Replacement&& other) noexcept
 
 bool replaceFile(const QString& path, const QByteArray& content) {
     std::optional<Replacement> replacement = Replacement::prepare(path, content);
-    return replacement && replacement->commit();
+    return replacement && replacement->commit() == Replaced::Durably;
 }
 
 void removeLeftovers(const QString& path) {

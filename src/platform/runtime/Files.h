@@ -41,6 +41,15 @@ StoredFile readStoredFile(const QString& path);
 /// new one. A symbolic link is replaced, not written through. Missing directories are created.
 bool replaceFile(const QString& path, const QByteArray& content);
 
+/// How far a replacement came.
+enum class Replaced {
+    No,
+    /// The new content stands under the name, but the directory's sync failed, so a power cut may still
+    /// take the name back to the old content.
+    InPlace,
+    Durably,
+};
+
 /// replaceFile in two steps: the new content is first written beside the file and synced, which takes the
 /// time, and then put in its place, which takes next to none.
 class Replacement {
@@ -52,8 +61,7 @@ public:
     /// One that was never committed leaves nothing behind.
     ~Replacement();
 
-    /// Says, as replaceFile does, whether the new content is in place.
-    bool commit();
+    Replaced commit();
 
 private:
     Replacement(QString path, QByteArray content, QByteArray temporaryName);
