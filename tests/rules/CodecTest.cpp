@@ -41,15 +41,15 @@ TEST(PackedField, BreaksItsTextAfterEvery76CharactersAndReadsPastNoise) {
 }
 
 TEST(Percentage, RoundsUpInWholeNumbersAndNeverShows100) {
-    const int cases[][3] = {{0, 0, 0},    {0, 147, 0},    {1, 147, 1},   {73, 147, 50},
-                            {21, 300, 7}, {146, 147, 99}, {147, 147, 99}};
+    const int cases[][3] = {{0, 0, 0},     {0, 147, 0},  {1, 147, 1},    {2, 147, 2},
+                            {73, 147, 50}, {21, 300, 7}, {146, 147, 99}, {147, 147, 99}};
     for (const auto& [part, whole, shown] : cases)
         EXPECT_EQ(displayedPercentage(part, whole), shown) << part << " of " << whole;
 }
 
 TEST(Percentage, APacksCompletionRoundsDownAndShows100OnlyWhenWhole) {
-    const int cases[][3] = {{0, 0, 0},    {0, 14, 0},   {1, 14, 7},   {7, 24, 29},
-                            {12, 25, 48}, {24, 25, 96}, {25, 25, 100}};
+    const int cases[][3] = {{0, 0, 0},   {0, 14, 0},   {1, 14, 7},   {13, 14, 92},
+                            {7, 24, 29}, {12, 25, 48}, {24, 25, 96}, {25, 25, 100}};
     for (const auto& [part, whole, shown] : cases)
         EXPECT_EQ(completionPercentage(part, whole), shown) << part << " of " << whole;
 }

@@ -99,6 +99,23 @@ TEST_F(ProgressTest, AMissingOrUnreadableFirstRunDateBecomesToday) {
     }
 }
 
+TEST_F(ProgressTest, AFirstRunDateIsReadWhateverItsWeekdayAndKeptAsWritten) {
+    runtime.clock = QDate(2020, 12, 31).endOfDay();
+    const QString today = "31/12/2020";
+    const std::pair<QString, QString> cases[] = {
+        {"Wed Mar 5 2014", "5/3/2014"},  {"Mon Mar 5 2014", "5/3/2014"}, {"sun feb 29 2016", "29/2/2016"},
+        {"Fri Mar 05 2014", "5/3/2014"}, {"Thu MAR 5 2014", "5/3/2014"}, {"Mon Mar  5 2014", today},
+        {"Mon Feb 30 2014", today},      {"Mon Mar 5 14", today},        {"Day Mar 5 2014", today},
+        {"Mar 5 2014", today},
+    };
+    for (const auto& [text, shown] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        player->memory().setFirstRunInfo(text);
+        EXPECT_EQ(player->statistics().firstRunInfo, shown);
+        EXPECT_EQ(saved().firstRunInfo, shown == today ? "Thu Dec 31 2020" : text);
+    }
+}
+
 } // namespace
 
 } // namespace tavik

@@ -13,9 +13,14 @@ inline QString write(QDate date) {
     return QLocale::c().toString(date, FORMAT);
 }
 
-/// An invalid date when the text is not of this form.
+/// An invalid date when the text is not of this form. Any weekday may stand first: a record written
+/// elsewhere or by hand can name the wrong one, and the day, month and year are still there to read.
 inline QDate read(const QString& text) {
-    return QLocale::c().toDate(text, FORMAT.toString());
+    const QLocale english = QLocale::c();
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        if (text.startsWith(english.dayName(day, QLocale::ShortFormat) + u' ', Qt::CaseInsensitive))
+            return english.toDate(text.sliced(4), FORMAT.sliced(4).toString());
+    return {};
 }
 
 } // namespace tavik::DateText
