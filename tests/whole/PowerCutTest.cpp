@@ -68,7 +68,8 @@ protected:
     QString outcome(const Change& change, bool mayKeepApart = false) {
         start();
         change.next();
-        const GameDataVO record = game->bus.record();
+        GameDataVO record = game->bus.record();
+        record.creditReceipt.clear(); // Made anew by every credit.
         const QJsonObject offer = QJsonDocument::fromJson(file(SERVICES)).object();
         // The whole record counts; its summary says what differs.
         QString found =

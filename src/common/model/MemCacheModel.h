@@ -22,6 +22,7 @@ public:
     int vibrationState() const { return record.vibrationState; }
     QString currentLocale() const { return record.currentLocale; }
     QString firstRunInfo() const { return record.firstRunInfo; }
+    QString creditReceipt() const { return record.creditReceipt; }
 
     /// Sets one of the per-level fields. The solved flags also have the solved counter announce itself,
     /// before the record is saved.
@@ -32,6 +33,7 @@ public:
     void setGuessTriesCount(int count) { store(record.guessTriesCount, count); }
     void setUsedHints(int count) { store(record.usedHints, count); }
     void setFirstRunInfo(const QString& date) { store(record.firstRunInfo, date); }
+    void setCreditReceipt(const QString& receipt) { store(record.creditReceipt, receipt); }
     void updateHintsCount(int count);
 
     void earnHints(double amount);

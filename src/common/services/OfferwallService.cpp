@@ -26,7 +26,8 @@ void OfferwallService::onTapPointsEarned(Offerwall& instance, const QString& poi
     // The new count goes to the disk when this work ends, after the offerwall has noted it.
     const EventDispatcher::Scope crediting(bus());
     callback(amount);
-    instance.noteCredit(inMemoryState.hints());
+    if (const QString receipt = instance.noteCredit(); !receipt.isEmpty())
+        inMemoryState.setCreditReceipt(receipt);
 }
 
 } // namespace tavik

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace tavik {
 
 namespace {
@@ -21,6 +23,11 @@ constexpr Member<QString> TEXTS[] = {
     {"version", &GameDataVO::version},
     {"currentLocale", &GameDataVO::currentLocale},
     {"firstRunInfo", &GameDataVO::firstRunInfo},
+};
+
+/// Left out of the file while they are null.
+constexpr Member<QString> LATER_TEXTS[] = {
+    {"creditReceipt", &GameDataVO::creditReceipt},
 };
 
 constexpr Member<int> NUMBERS[] = {
@@ -66,6 +73,10 @@ QString SavedJsonParser::formLevelsStatus(const GameDataVO& record) const {
         status[progress.name] = textOf(record.*progress.field);
     for (const auto& [name, field] : TEXTS)
         status[name] = textOf(record.*field);
+    for (const auto& [name, field] : LATER_TEXTS) {
+        if (!(record.*field).isNull())
+            status[name] = record.*field;
+    }
     for (const auto& [name, field] : NUMBERS)
         status[name] = record.*field;
     return write(status);
@@ -83,18 +94,13 @@ std::optional<GameDataVO> SavedJsonParser::parseLevelsStatus(const QString& text
     if (!status)
         return std::nullopt;
     GameDataVO record;
-    for (const ProgressField& progress : PROGRESS_FIELDS) {
-        if (!readInto(record.*progress.field, status->value(progress.name)))
-            return std::nullopt;
-    }
-    for (const auto& [name, field] : TEXTS) {
-        if (!readInto(record.*field, status->value(name)))
-            return std::nullopt;
-    }
-    for (const auto& [name, field] : NUMBERS) {
-        if (!readInto(record.*field, status->value(name)))
-            return std::nullopt;
-    }
+    const auto readsAll = [&](const auto& members) {
+        return std::ranges::all_of(members, [&](const auto& member) {
+            return readInto(record.*member.field, status->value(member.name));
+        });
+    };
+    if (!readsAll(PROGRESS_FIELDS) || !readsAll(TEXTS) || !readsAll(LATER_TEXTS) || !readsAll(NUMBERS))
+        return std::nullopt;
     return record;
 }
 

@@ -28,6 +28,9 @@ struct GameDataVO {
     int guessTriesCount = 0;
     int usedHints = 0;
     QString firstRunInfo;
+    /// The offerwall's receipt of the last earned points credited, which tells a start that the credit
+    /// reached the disk. Written only once set, so that a record without one reads as before.
+    QString creditReceipt;
 
     /// Loading sees to it that the index holds every level of the content.
     int positionOf(const QString& levelKey) const {

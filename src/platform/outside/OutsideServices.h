@@ -78,11 +78,13 @@ public:
     virtual void setEarnedPointsListener(std::function<void(const QString& points)> listener) = 0;
     /// When nothing was earned since the last request, nothing is reported.
     virtual void requestPoints() = 0;
-    /// Told by the listener, while it credits the points reported and before any of that is saved, the
-    /// hint count that they made.
-    virtual void noteCredit(int hints) = 0;
-    /// Told once a start has loaded the record, before anything else is saved, the hint count saved.
-    virtual void noteSavedHints(int hints) = 0;
+    /// Told by the listener while it credits the points reported, before any of that is saved. Answers the
+    /// receipt that the record is to carry with the credit, so that a later start can tell whether the
+    /// credit reached the disk; none where the offerwall keeps no receipt.
+    virtual QString noteCredit() = 0;
+    /// Told once a start has loaded the record, before anything else is saved, the hint count saved and the
+    /// receipt of the last credit that the record carries.
+    virtual void noteSavedCredit(int hints, const QString& receipt) = 0;
 };
 
 struct RatePromptTexts {

@@ -1,5 +1,9 @@
 #include "platform/outside/device/DailyOfferwall.h"
 
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace tavik {
@@ -9,12 +13,30 @@ namespace {
 constexpr int REWARD = 10;
 constexpr auto TAKEN_ON = "offerTakenOn";
 constexpr auto UNREPORTED_POINTS = "unreportedPoints";
-/// What the points being credited made: the points and the hint count.
+/// What the points being credited made: the points, and the id that the record carries with them.
+/// Earlier versions wrote the hint count that the credit made in place of the id.
 constexpr auto RECEIPT = "creditReceipt";
 constexpr auto POINTS = "points";
+constexpr auto ID = "id";
 constexpr auto HINTS = "hints";
 
 } // namespace
+
+bool DailyOfferwall::couldHaveWritten(const QJsonObject& memory) {
+    using namespace MemoryValue;
+    if (!holds(memory, TAKEN_ON, Kind::Day) || !holds(memory, UNREPORTED_POINTS, Kind::Count))
+        return false;
+    const QJsonValue receipt = memory.value(RECEIPT);
+    if (isUnset(receipt))
+        return true;
+    const QJsonObject credit = receipt.toObject();
+    const QJsonValue id = credit.value(ID);
+    const bool isNamed = (id.isString() && !id.toString().isEmpty()) || is(credit.value(HINTS), Kind::Count);
+    // The points of a receipt are still owed until it is dropped.
+    return receipt.isObject() && isNamed && is(credit.value(POINTS), Kind::Count) &&
+           credit.value(POINTS).toInt() > 0 &&
+           credit.value(POINTS).toInt() <= memory.value(UNREPORTED_POINTS).toInt();
+}
 
 void DailyOfferwall::connectTo(const QString&, const QString&, const QVariantMap&,
                                std::function<void(bool)> onAnswer) {
@@ -35,10 +57,13 @@ void DailyOfferwall::showOffers() {
     });
 }
 
+int DailyOfferwall::owed() const {
+    return device.memory->value(UNREPORTED_POINTS).toInt();
+}
+
 void DailyOfferwall::takeOffer() {
-    const double unreported = device.memory->value(UNREPORTED_POINTS).toDouble();
-    device.memory->store(
-        {{TAKEN_ON, today().toString(Qt::ISODate)}, {UNREPORTED_POINTS, unreported + REWARD}});
+    const int debt = owed() <= std::numeric_limits<int>::max() - REWARD ? owed() + REWARD : owed();
+    device.memory->store({{TAKEN_ON, today().toString(Qt::ISODate)}, {UNREPORTED_POINTS, debt}});
     device.runtime.openAddress(page);
 }
 
@@ -50,39 +75,41 @@ void DailyOfferwall::requestPoints() {
     later([this] { reportPoints(); });
 }
 
-/// The debt is paid in three writes, each after the one before. The receipt goes ahead of the hints; the
-/// debt is cleared only once they are on the disk, and everything that the game saved before them. A start
-/// between the two finds the receipt and the status file, and tells from the hint count there whether the
-/// credit reached it.
+/// The debt is paid in three writes, each after the one before. The receipt goes ahead of the hints,
+/// which the record saves together with the receipt's id; the debt is cleared only once they are on the
+/// disk, and everything that the game saved before them. A start between the two finds the receipt, and
+/// tells from the id in the record whether the credit reached it, whatever else the record says.
 void DailyOfferwall::reportPoints() {
-    const int points = device.memory->value(UNREPORTED_POINTS).toInt();
+    const int points = owed();
     if (points <= 0 || !onEarned)
         return;
     crediting = points;
     onEarned(QString::number(points));
     if (std::exchange(crediting, 0) != 0)
         return; // Nothing was credited.
-    device.memory->store(
-        {{UNREPORTED_POINTS, device.memory->value(UNREPORTED_POINTS).toDouble() - points}, {RECEIPT, {}}},
-        FileWriter::Order::AfterEarlier);
+    device.memory->store({{UNREPORTED_POINTS, owed() - points}, {RECEIPT, {}}},
+                         FileWriter::Order::AfterEarlier);
 }
 
-void DailyOfferwall::noteCredit(int hints) {
+/// The id tells this credit from every other, also from one of a run whose memory was lost.
+QString DailyOfferwall::noteCredit() {
     if (crediting == 0)
-        return;
-    device.memory->store({{RECEIPT, QJsonObject{{POINTS, crediting}, {HINTS, hints}}}});
+        return {};
+    const QString id = QString::number(QRandomGenerator::system()->generate64(), 16);
+    device.memory->store({{RECEIPT, QJsonObject{{POINTS, crediting}, {ID, id}}}});
     crediting = 0;
+    return id;
 }
 
-void DailyOfferwall::noteSavedHints(int hints) {
+void DailyOfferwall::noteSavedCredit(int hints, const QString& carried) {
     const QJsonObject receipt = device.memory->value(RECEIPT).toObject();
     if (receipt.isEmpty())
         return;
+    const bool hasLanded = receipt.contains(ID) ? receipt.value(ID).toString() == carried
+                                                : receipt.value(HINTS).toInt() == hints;
     QJsonObject settled{{RECEIPT, {}}};
-    if (receipt[HINTS].toInt() == hints) {
-        settled[UNREPORTED_POINTS] =
-            device.memory->value(UNREPORTED_POINTS).toDouble() - receipt[POINTS].toDouble();
-    }
+    if (hasLanded)
+        settled[UNREPORTED_POINTS] = std::max(0, owed() - receipt.value(POINTS).toInt());
     device.memory->store(settled);
 }
 

@@ -16,10 +16,14 @@ public:
     void showOffers() override;
     void setEarnedPointsListener(std::function<void(const QString&)> listener) override;
     void requestPoints() override;
-    void noteCredit(int hints) override;
-    void noteSavedHints(int hints) override;
+    QString noteCredit() override;
+    void noteSavedCredit(int hints, const QString& receipt) override;
+
+    /// Whether the members that the offer keeps in the memory are what it could have written.
+    static bool couldHaveWritten(const QJsonObject& memory);
 
 private:
+    int owed() const;
     void takeOffer();
     void reportPoints();
 

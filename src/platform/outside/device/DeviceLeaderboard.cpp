@@ -12,6 +12,11 @@ constexpr auto BEST_SCORE = "bestScore";
 
 } // namespace
 
+bool DeviceLeaderboard::couldHaveWritten(const QJsonObject& memory) {
+    using namespace MemoryValue;
+    return holds(memory, LATEST_SCORE, Kind::Count) && holds(memory, BEST_SCORE, Kind::Count);
+}
+
 void DeviceLeaderboard::signIn(Callback onSignedIn) {
     later([this, onSignedIn = std::move(onSignedIn)] {
         signedIn = true;

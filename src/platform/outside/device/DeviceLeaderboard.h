@@ -17,6 +17,9 @@ public:
     void submitScore(const QString& boardId, int score, Callback onSubmitted) override;
     void showLeaderboard(const QString& boardId) override;
 
+    /// Whether the members that it keeps in the memory are what it could have written.
+    static bool couldHaveWritten(const QJsonObject& memory);
+
 private:
     bool signedIn = false;
     bool isShowing = false;

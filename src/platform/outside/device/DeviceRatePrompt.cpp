@@ -15,6 +15,12 @@ constexpr auto SETTLED = "ratingSettled";
 
 } // namespace
 
+bool DeviceRatePrompt::couldHaveWritten(const QJsonObject& memory) {
+    using namespace MemoryValue;
+    return holds(memory, LAUNCHES, Kind::Count) && holds(memory, COUNTING_SINCE, Kind::Day) &&
+           holds(memory, SETTLED, Kind::Flag);
+}
+
 void DeviceRatePrompt::create(const RatePromptTexts& promptTexts) {
     texts = promptTexts;
     connect(&device.stage.navigator(), &Navigator::viewActivated, this, &DeviceRatePrompt::showSoonIfDue);

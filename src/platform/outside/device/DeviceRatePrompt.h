@@ -17,6 +17,9 @@ public:
     void create(const RatePromptTexts& promptTexts) override;
     void onLaunch() override;
 
+    /// Whether the members that it keeps in the memory are what it could have written.
+    static bool couldHaveWritten(const QJsonObject& memory);
+
 private:
     bool isSettled() const;
     QDate countingSince() const;

@@ -11,10 +11,14 @@ namespace tavik {
 
 OutsideServices makeDeviceServices(Runtime& runtime, Stage& stage, ServiceScreens& screens,
                                    const DeviceServiceSettings& settings) {
+    const auto couldHaveWritten = [](const QJsonObject& memory) {
+        return DailyOfferwall::couldHaveWritten(memory) && DeviceLeaderboard::couldHaveWritten(memory) &&
+               DeviceRatePrompt::couldHaveWritten(memory);
+    };
     const DeviceEnvironment device{
         runtime, stage, screens,
         std::make_shared<ServiceMemory>(runtime.storageDirectory().filePath(settings.memoryFile),
-                                        runtime.files())};
+                                        runtime.files(), couldHaveWritten)};
     return {
         .reachability = std::make_unique<ModuleReachability>(),
         .googleGames = std::make_unique<DeviceLeaderboard>(device),

@@ -1,10 +1,43 @@
 #include "platform/outside/device/ServiceMemory.h"
 
+#include <QDate>
 #include <QJsonDocument>
+
+#include <cmath>
+#include <limits>
 
 namespace tavik {
 
-ServiceMemory::ServiceMemory(QString path, FileWriter& writer) : path(std::move(path)), writer(writer) {
+namespace MemoryValue {
+
+bool isUnset(const QJsonValue& value) {
+    return value.isUndefined() || value.isNull();
+}
+
+bool is(const QJsonValue& value, Kind kind) {
+    switch (kind) {
+    case Kind::Count: {
+        const double number = value.toDouble(-1);
+        return value.isDouble() && number >= 0 && number <= std::numeric_limits<int>::max() &&
+               std::trunc(number) == number;
+    }
+    case Kind::Day:
+        return value.isString() && QDate::fromString(value.toString(), Qt::ISODate).isValid();
+    case Kind::Flag:
+        return value.isBool();
+    }
+    return false;
+}
+
+bool holds(const QJsonObject& memory, const char* name, Kind kind) {
+    const QJsonValue value = memory.value(QLatin1StringView(name));
+    return isUnset(value) || is(value, kind);
+}
+
+} // namespace MemoryValue
+
+ServiceMemory::ServiceMemory(QString path, FileWriter& writer, const Check& couldHaveWritten)
+    : path(std::move(path)), writer(writer) {
     removeLeftovers(this->path);
     StoredFile file = readStoredFile(this->path);
     if (file.state == StoredFile::State::OutOfReach) {
@@ -16,7 +49,8 @@ ServiceMemory::ServiceMemory(QString path, FileWriter& writer) : path(std::move(
     if (file.state == StoredFile::State::Missing || isLeftAlone)
         return;
     const QJsonDocument document = QJsonDocument::fromJson(file.content);
-    if (file.state == StoredFile::State::Read && document.isObject())
+    const bool isSound = document.isObject() && (!couldHaveWritten || couldHaveWritten(document.object()));
+    if (file.state == StoredFile::State::Read && isSound)
         values = document.object();
     else
         isDamagedFileInPlace = !setAside(this->path);

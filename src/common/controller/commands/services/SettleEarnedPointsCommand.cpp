@@ -4,7 +4,7 @@ namespace tavik {
 
 void SettleEarnedPointsCommand::execute() {
     if (outside.offerwall)
-        outside.offerwall->noteSavedHints(inMemoryState.hints());
+        outside.offerwall->noteSavedCredit(inMemoryState.hints(), inMemoryState.creditReceipt());
 }
 
 } // namespace tavik

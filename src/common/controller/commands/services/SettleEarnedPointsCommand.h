@@ -7,8 +7,8 @@
 
 namespace tavik {
 
-/// Tells the offerwall, once the start has loaded the record, the hint count saved, so that a credit that
-/// an earlier run began is finished or undone before anything else is saved.
+/// Tells the offerwall, once the start has loaded the record, what the record says of the last credit, so
+/// that a credit that an earlier run began is finished or undone before anything else is saved.
 class SettleEarnedPointsCommand : public Command<ContextEvent> {
 public:
     using Command::Command;
