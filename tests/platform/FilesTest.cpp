@@ -318,6 +318,115 @@ TEST_F(FilesTest, WhereTheSystemKeepsNoLocksALockFileAdmitsOneCopyOnlyAndSaysSo)
     EXPECT_THAT(log.messages().back().toStdString(), testing::HasSubstr("takes it for held"));
 }
 
+TEST_F(FilesTest, WithoutLocksOnlyTheClaimOfALiveProcessOfThisBootOnThisHostKeepsAStartOut) {
+    const WithoutLocks withoutLocks;
+    const ClaimingProcess other(storage);
+    const QByteArray live = content("running.lock");
+    // The claim names the run by each of these, so each one that is found otherwise makes it another's.
+    const auto with = [&live](const QByteArray& field, const QByteArray& value) {
+        QList<QByteArray> lines = live.split('\n');
+        const auto named = std::ranges::find_if(lines, [&](const QByteArray& line) {
+            return line.startsWith(field + ' ') && line.size() > field.size() + 1;
+        });
+        EXPECT_NE(named, lines.end()) << "the claim names no " << field.toStdString();
+        if (named != lines.end())
+            *named = field + ' ' + value;
+        return lines.join('\n');
+    };
+    const struct {
+        const char* what;
+        QByteArray claim;
+        bool isHeld;
+    } cases[] = {
+        {"the live run's own", live, true},
+        {"its process id, passed to a process that started later", with("started", "1"), false},
+        {"a process of another boot", with("boot", "5a1f6c2e-0000-4000-8000-000000000000"), false},
+        {"a process on another host", with("host", "another-computer"), false},
+        {"empty, as the lock call on the file leaves it", "", false},
+        {"not a claim", "\x01\x02garbage", false},
+        {"an earlier version's, of a live process",
+         QByteArray::number(getppid()) + "\nTavik Quiz\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+         false},
+    };
+    for (const auto& [what, claim, isHeld] : cases) {
+        SCOPED_TRACE(what);
+        put("running.lock", claim);
+        {
+            const StorageLock lock(storage);
+            EXPECT_EQ(lock.isHeldByAnotherRun(), isHeld);
+            EXPECT_THAT(entries(), ElementsAre("running.lock")) << "nothing left beside it";
+            EXPECT_EQ(content("running.lock").contains("\nprocess " + QByteArray::number(getpid()) + "\n"),
+                      !isHeld);
+        }
+        EXPECT_EQ(entries(), isHeld ? QStringList{"running.lock"} : QStringList())
+            << "only the run that made the claim deletes it";
+    }
+}
+
+/// Keeps no locks, and starts a second claim of the directory just before the first makes the n-th call of
+/// those that make and move files, as a second copy started at that moment would.
+class SecondStartAt : public FileCalls {
+public:
+    SecondStartAt(const QDir& storage, int at) : storage(storage), at(at) {}
+
+    int flock(int, int) override {
+        errno = ENOLCK;
+        return -1;
+    }
+    int open(const char* path, int flags, int mode) override {
+        step();
+        return FileCalls::open(path, flags, mode);
+    }
+    int lstat(const char* path, struct stat* status) override {
+        step();
+        return FileCalls::lstat(path, status);
+    }
+    int rename(const char* from, const char* to) override {
+        step();
+        return FileCalls::rename(from, to);
+    }
+    int link(const char* from, const char* to) override {
+        step();
+        return FileCalls::link(from, to);
+    }
+    int unlink(const char* path) override {
+        step();
+        return FileCalls::unlink(path);
+    }
+
+    std::optional<StorageLock> second;
+
+private:
+    void step() {
+        if (++count == at && !second)
+            second.emplace(storage);
+    }
+
+    QDir storage;
+    int at;
+    int count = 0;
+    Override override{*this};
+};
+
+TEST_F(FilesTest, WithoutLocksOfTwoStartsThatFindTheSameStaleClaimOneRunsWhicheverCameInWhen) {
+    {
+        const WithoutLocks withoutLocks;
+        const ClaimingProcess killed(storage);
+    }
+    const QByteArray stale = content("running.lock");
+    ASSERT_THAT(stale.toStdString(), testing::HasSubstr("process "));
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE(testing::Message() << "the second start came before call " << at);
+        clear();
+        put("running.lock", stale);
+        SecondStartAt calls(storage, at);
+        const StorageLock first(storage);
+        if (!calls.second)
+            break;
+        EXPECT_NE(first.isHeldByAnotherRun(), calls.second->isHeldByAnotherRun());
+    }
+}
+
 /// Holds the writer in its first open until let go, and fails the first opens, as many as asked.
 class HeldFileCalls : public FileCalls {
 public:

@@ -226,6 +226,10 @@ int FileCalls::rename(const char* from, const char* to) {
     return ::rename(from, to);
 }
 
+int FileCalls::link(const char* from, const char* to) {
+    return ::link(from, to);
+}
+
 int FileCalls::unlink(const char* path) {
     return ::unlink(path);
 }

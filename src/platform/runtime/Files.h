@@ -104,6 +104,8 @@ public:
     virtual int fstat(int descriptor, struct stat* status);
     virtual int makeDirectory(const char* path);
     virtual int rename(const char* from, const char* to);
+    /// Fails when the new name is taken, even on a network file system.
+    virtual int link(const char* from, const char* to);
     virtual int unlink(const char* path);
     virtual int flock(int descriptor, int operation);
     /// The names in a directory, hidden ones too; none when it cannot be read.
