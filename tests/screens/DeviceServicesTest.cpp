@@ -155,6 +155,82 @@ TEST_F(DeviceServicesTest, TheOfferIsSavedAsHintsBeforeItsDebtIsCleared) {
     EXPECT_THAT(whatAKillWouldFind, Not(Contains(std::pair(300, 0)))) << "the reward lost";
 }
 
+/// What the memory says decides what the offer pays, so a file that the game could not have written is set
+/// aside whole, and the offer starts afresh. The clock says 2014-03-05, and 300 hints are saved.
+TEST_F(DeviceServicesTest, TheOfferPaysOnlyWhatAMemoryThatTheGameCouldHaveWrittenSays) {
+    constexpr auto SERVICES = "DeviceServices.json";
+    const auto owed = [&] { return QJsonDocument::fromJson(file(SERVICES)).object()["unreportedPoints"]; };
+    const struct {
+        const char* laid;
+        bool isKept;
+        int hints;
+    } cases[] = {
+        {R"({"creditReceipt":"x"})", false, 310},
+        {R"({"unreportedPoints":"10"})", false, 310},
+        {R"({"unreportedPoints":[10]})", false, 310},
+        {R"({"offerTakenOn":{"x":1}})", false, 310},
+        {R"({"offerTakenOn":"yesterday"})", false, 310},
+        {R"({"creditReceipt":{"points":-1000,"hints":300}})", false, 310},
+        {R"({"creditReceipt":{"points":10,"hints":300}})", false, 310},
+        {R"({"unreportedPoints":10,"creditReceipt":{"points":9223372036854775807,"hints":300}})", false, 310},
+        {R"({"unreportedPoints":10,"creditReceipt":{"points":0.5,"hints":300}})", false, 310},
+        {R"({"unreportedPoints":10,"creditReceipt":{"points":10}})", false, 310},
+        {R"({"unreportedPoints":9.5})", false, 310},
+        {R"({"unreportedPoints":-5})", false, 310},
+        {R"({"bestScore":"4"})", false, 310},
+        {R"({"ratingSettled":1})", false, 310},
+        {R"({"ratingCountingSince":"soon"})", false, 310},
+        // Owed and taken today, so the debt is paid and no offer is made.
+        {R"({"unreportedPoints":10,"offerTakenOn":"2014-03-05","bestScore":null})", true, 310},
+        // A receipt that the record does not carry: the credit never landed.
+        {R"({"unreportedPoints":10,"offerTakenOn":"2014-03-05","creditReceipt":{"points":10,"id":"5eed"}})",
+         true, 310},
+        // An earlier version's receipt, of the hint count saved: the credit landed.
+        {R"({"unreportedPoints":10,"offerTakenOn":"2014-03-05","creditReceipt":{"points":10,"hints":300}})",
+         true, 300},
+    };
+    for (const auto& [laid, isKept, hints] : cases) {
+        SCOPED_TRACE(laid);
+        quit();
+        runtime.storage.removeRecursively();
+        start();
+        quit();
+        putFile(SERVICES, laid);
+        start();
+        EXPECT_EQ(file(QString(SERVICES) + ".aside"), isKept ? "" : laid);
+
+        game->tap("getHintsButton");
+        launch(1);
+        tapOnline("TapjoyBtn");
+        if (game->sees("visitButton")) {
+            game->tap("visitButton");
+            launch(1);
+        }
+        game->back();
+        start();
+        EXPECT_EQ(saved().hintsCount, hints);
+        EXPECT_EQ(owed(), QJsonValue(0)) << "nothing left owed, and nothing below 0";
+    }
+}
+
+/// A receipt is done with once its credit is: the next day's offer pays in full, also when the run goes on
+/// to it and starts come between.
+TEST_F(DeviceServicesTest, EachDaysOfferPaysInFullWhateverStartsComeBetween) {
+    start();
+    for (const int hints : {310, 320, 330}) {
+        game->tap("getHintsButton");
+        tapOnline("TapjoyBtn");
+        game->tap("visitButton");
+        start(); // The browser took long.
+        start();
+        game->tap("getHintsButton");
+        launch(1);
+        EXPECT_EQ(saved().hintsCount, hints);
+        passDays(1);
+        game->back();
+    }
+}
+
 TEST_F(DeviceServicesTest, TheRatePromptWaitsForFiveLaunchesThreeDaysAndTheHomeScreen) {
     start();
     passDays(3);

@@ -18,6 +18,18 @@ namespace {
 
 constexpr auto SERVICES = "DeviceServices.json";
 
+/// For as long as it lives, every write fails, and the power cut that may be in place counts none of them.
+class FailingWrites : public FileCalls {
+public:
+    long write(int, const char*, long) override {
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    Override override{*this};
+};
+
 /// Every change that saves, cut off at each of its file operations in turn, and then started again from
 /// what the disk holds: the start must find the change whole or not at all, pay a reward once, and go on
 /// saving, with no file left behind.
@@ -81,6 +93,8 @@ protected:
                 .arg(qHash(SavedJsonParser().formLevelsStatus(record)), 0, 16)
                 .arg(offer["unreportedPoints"].toDouble())
                 .arg(offer["offerTakenOn"].toString());
+        if (offer.contains("creditReceipt"))
+            found += ", a receipt left";
         const int vibration = 1 - record.vibrationState;
         game->bus.send(SettingsEvent{SettingsEvent::SAVE_CURRENT_VIBRATION_STATE, vibration});
         const QString status = ConfigVO::GAMEDATA_FILE + QString(change.keepsApart ? APART_SUFFIX : "");
@@ -152,6 +166,50 @@ protected:
                     quit();
                 }
                 const QString found = outcome(change, error != 0);
+                if (found != changed) {
+                    ASSERT_EQ(found, unchanged) << "or " << changed.toStdString();
+                }
+            }
+        }
+    }
+
+    /// Fails each of the change's operations in turn, and for each cuts the power at every operation after
+    /// it.
+    void proveEachFailureThenCut(const Change& change) {
+        SCOPED_TRACE(change.name);
+        fromScratch();
+        change.before();
+        finish(change);
+        const QString changed = outcome(change);
+        fromScratch();
+        change.before();
+        const QString unchanged = outcome(change);
+
+        for (int failing = 1;; ++failing) {
+            // A failure changes what follows it, so each counts the operations that it leaves.
+            int operations = 0;
+            fromScratch();
+            change.before();
+            {
+                const PowerCut failure(failing, EIO);
+                finish(change);
+                quit(); // Which tries again what failed.
+                operations = failure.count();
+            }
+            if (failing > operations)
+                break;
+            for (int cutAt = failing + 1; cutAt <= operations; ++cutAt) {
+                SCOPED_TRACE(testing::Message() << "operation " << failing << " failed, the power cut at "
+                                                << cutAt << " of " << operations);
+                fromScratch();
+                change.before();
+                {
+                    const StorageLock lock(runtime.storage);
+                    const PowerCut cut(failing, EIO, cutAt);
+                    finish(change);
+                    quit();
+                }
+                const QString found = outcome(change, true);
                 if (found != changed) {
                     ASSERT_EQ(found, unchanged) << "or " << changed.toStdString();
                 }
@@ -310,6 +368,56 @@ TEST_F(PowerCutTest, TheDaysOffer) {
              Change{"collecting the offer", taken, [this] { game->back(); }, [this] { collect(); }},
          })
         proveEachCut(change);
+}
+
+/// Whatever failed first, the reward is paid once: neither twice, when the hints' write failed and a later
+/// change of the hint count landed in its place, nor never, when every write of the player's changes before
+/// it failed, so that the saved hint count is what the credit would make: 10 hints spent for 10 earned.
+class PowerCutAfterAFailureTest : public PowerCutTest {
+protected:
+    void takeIt() {
+        start();
+        takeTheOffer();
+    }
+    template <class... Event>
+    void buyHints(const Event&... events) {
+        game->bus.openLevel(0, 0);
+        (game->bus.send(events), ...);
+    }
+};
+
+TEST_F(PowerCutAfterAFailureTest, CollectingTheOfferAndThenBuyingAClue) {
+    proveEachFailureThenCut({"collecting the offer and then buying a clue", [this] { takeIt(); },
+                             [this] {
+                                 game->back();
+                                 answerAll();
+                                 buyHints(SentenceClueEvent{SentenceClueEvent::BEGIN, 3});
+                             },
+                             [this] { collect(); }});
+}
+
+TEST_F(PowerCutAfterAFailureTest, CollectingTheOfferAfterChangesWhoseEveryWriteFailed) {
+    proveEachFailureThenCut({"collecting the offer after changes whose every write failed",
+                             [this] { takeIt(); },
+                             [this] {
+                                 {
+                                     const FailingWrites failing;
+                                     buyHints(ShowLetterHintEvent{ShowLetterHintEvent::BEGIN, 2},
+                                              ShowLetterHintEvent{ShowLetterHintEvent::BEGIN, 3},
+                                              RemoveLetterHintEvent{RemoveLetterHintEvent::BEGIN});
+                                 }
+                                 game->back();
+                             },
+                             [this] { collect(); }});
+}
+
+TEST_F(PowerCutAfterAFailureTest, AReset) {
+    proveEachFailureThenCut({"a reset",
+                             [this] {
+                                 start();
+                                 game->bus.solveUpTo(3);
+                             },
+                             [this] { game->bus.send(SettingsEvent{SettingsEvent::RESET_GAME_DATA}); }});
 }
 
 TEST_F(PowerCutTest, EachFileIsSyncedBeforeItsRenameAndTheRewardLandsInThreeFilesInTurn) {
