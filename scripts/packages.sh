@@ -7,7 +7,9 @@ build_packages=(
     c++:g++ cmake:cmake ninja:ninja-build node:nodejs npm:npm
     libfontconfig-dev libgl-dev qt6-base-dev qt6-l10n-tools qt6-multimedia-dev qt6-qpa-plugins qt6-svg-dev
 )
-display_packages=(xvfb-run:xvfb xauth:xauth xdotool:xdotool)
+display_packages=(
+    xvfb-run:xvfb xauth:xauth xdotool:xdotool matchbox-window-manager:matchbox-window-manager import:imagemagick
+)
 
 is_present() {
     if [[ $1 == *:* ]]; then
@@ -36,6 +38,7 @@ need_of() {
     libgtest-dev) echo "GoogleTest" ;;
     libgmock-dev) echo "GoogleMock" ;;
     xvfb) echo "Xvfb, with xvfb-run" ;;
+    imagemagick) echo "ImageMagick's import and convert" ;;
     libbenchmark-dev) echo "Google Benchmark" ;;
     *) echo "$1" ;;
     esac

@@ -8,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
     tavik::Tavik::StartAhead ahead = tavik::Tavik::startAhead();
+    if (!tavik::Tavik::findsADisplay({argv, static_cast<std::size_t>(argc)}))
+        return EXIT_FAILURE;
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Vendral");
     QApplication::setApplicationName("Tavik Quiz");

@@ -214,8 +214,28 @@ QPointF Stage::toStage(QPointF inWindow) const {
 }
 
 void Stage::resizeEvent(QResizeEvent* event) {
+    if (keepsBeyondTheScreen(event->size()))
+        return; // The resize that it asked for has fitted the stage.
     fitTo(viewport()->size());
     QGraphicsView::resizeEvent(event);
+}
+
+// A window manager that gives the window exactly the screen leaves it the screen's size in whole units, whose
+// pixels at a fractional ratio may end a column and a row short of the screen's. Asked again, a manager that
+// holds the window to the screen lets it keep the unit more, whose pixels reach past the screen's edges; one
+// that answers with the screen again is left with it, lest the two take turns for ever.
+bool Stage::keepsBeyondTheScreen(QSize given) {
+    const QSize onScreen = screen()->size();
+    const QSize beyond = onScreen + QSize(1, 1);
+    if (given != onScreen) {
+        hasAskedBeyond = hasAskedBeyond && given == beyond;
+        return false;
+    }
+    if (windowSizeFor(onScreen, screen()->availableSize(), devicePixelRatio()) != beyond ||
+        std::exchange(hasAskedBeyond, true))
+        return false;
+    resize(beyond);
+    return true;
 }
 
 /// The frame is on the screen once the paint event's caller has flushed it.

@@ -86,6 +86,9 @@ protected:
 private:
     /// Scales the stage to fill as much of the viewport as its shape allows.
     void fitTo(QSize viewportSize);
+    /// Asks again for the unit more than a portrait screen that a fractional pixel ratio needs, once each
+    /// time the window is given exactly the screen. Says whether it asked.
+    bool keepsBeyondTheScreen(QSize given);
     void handleMouse(const QMouseEvent& event);
     void handleTouch(const QTouchEvent& event);
     void handleWheel(const QWheelEvent& event);
@@ -109,6 +112,7 @@ private:
     bool isCovered = false;
     bool isActive = false;
     bool hasShownAFrame = false;
+    bool hasAskedBeyond = false;
     const bool reportsScene;
     QString reportedScene;
 };
