@@ -21,11 +21,12 @@ quit_game() {
     await_end
 }
 
-# What a start finds: the status file, and the offer's points that are still owed.
+# What a start finds: the status file, and the offer's points that are still owed. Each credit's receipt has
+# an id of its own, so only whether the record carries one counts.
 record_after_restart() {
     start_game
     quit_game
-    cat "$status_file"
+    sed -E 's/"creditReceipt":"[^"]*"/"creditReceipt":"…"/' "$status_file"
     echo
     grep -o '"unreportedPoints":[0-9.]*' "$storage/DeviceServices.json" 2>/dev/null || true
 }
