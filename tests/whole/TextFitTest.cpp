@@ -49,22 +49,40 @@ QStringList partsOverSolvedFooter(const Game& game) {
     return names;
 }
 
-/// Both as the level opens and with the area above the footer scrolled to its end. An area that scrolls
-/// shows so at its lower edge, and its end is the whole reference icon, clear of that strip.
-void expectClearOfSolvedFooter(const Game& game) {
-    EXPECT_EQ(partsOverSolvedFooter(game), QStringList());
+QRectF sceneRect(const Game& game, const QString& name) {
+    const Element& part = game.part(name);
+    return part.mapRectToScene(part.boundingRect());
+}
+
+/// The answer, the description and the whole reference icon stand between the flag and the crest, both as
+/// the level opens and with the column scrolled to its end. Only a column too tall for the screen
+/// scrolls, from under the header and with its flag, so that the answer never passes under the flag.
+void expectBetweenFlagAndFooter(const Game& game, bool tooTall = false) {
     auto& area = game.part<Scroller>("descriptionAnswerBoxScroller");
-    const bool scrolls = area.maxScrollPosition() >= 1;
-    const qreal endOfArea = scrolls ? game.part("sprBlurDown").geometry().top() : area.geometry().bottom();
-    if (scrolls) {
-        EXPECT_NEAR(game.part("sprBlurDown").geometry().bottom(), area.geometry().bottom(), 1);
+    auto& flag = game.part<Picture>("tavik");
+    const auto answerBelowFlag = [&] {
+        return game.part("answerBox").scenePos().y() - flag.mapRectToScene(flag.contentRect()).bottom();
+    };
+    const qreal crest = game.part("GamePlayFooter").y();
+    EXPECT_EQ(area.maxScrollPosition() >= 1, tooTall) << "scrolls";
+    const qreal gap = answerBelowFlag();
+    EXPECT_GT(gap, 0) << "the answer is clear of the flag";
+    for (const qreal position : {0.0, area.maxScrollPosition()}) {
+        area.scrollTo(position);
+        EXPECT_EQ(partsOverSolvedFooter(game), QStringList());
+        EXPECT_NEAR(answerBelowFlag(), gap, 0.5) << "the flag scrolls with the answer";
+        EXPECT_GE(sceneRect(game, "levelDescriptionSpan").top(), sceneRect(game, "answerBox").bottom());
     }
-    area.scrollTo(area.maxScrollPosition());
-    EXPECT_EQ(partsOverSolvedFooter(game), QStringList());
     auto& icon = game.part("wikiImage");
     const QRectF whole = icon.mapRectToScene(icon.boundingRect());
     EXPECT_EQ(shownRect(icon), whole);
-    EXPECT_LE(whole.bottom(), endOfArea + 2);
+    EXPECT_LE(whole.bottom(), crest + 0.5);
+    EXPECT_EQ(game.sees("sprBlurUp") && game.sees("sprBlurDown"), tooTall) << "strips show what scrolls";
+    if (tooTall) {
+        EXPECT_NEAR(game.part("sprBlurUp").geometry().top(), game.part("GamePlayHeader").geometry().bottom(),
+                    1);
+        EXPECT_NEAR(game.part("sprBlurDown").geometry().bottom(), crest, 1);
+    }
     area.scrollTo(0);
 }
 
@@ -203,7 +221,7 @@ void TextFitTest::sweepSolved() {
     game->tap("btnContinue");
     game->wait(4);
     check("solved");
-    expectClearOfSolvedFooter(*game);
+    expectBetweenFlagAndFooter(*game, shape() == WIDE); // As below.
     for (int word = 0; word < 16; ++word) {
         game->part<SolvedFooter>("GamePlayFooter").setCongratsText(word % 4, word / 4 + 1);
         EXPECT_GT(game->text("congratsLabel").size(), 2);
@@ -236,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(, TextFitTest,
                                     std::to_string(shape.height());
                          });
 
-/// On every shape, each level opened solved keeps the answer, the clues and the reference icon clear of
-/// the solved footer; what does not fit scrolls clear of it, under a strip that shows there is more.
+/// On every shape, each level opened solved shows the answer, the clues and the reference icon between the
+/// flag and the solved footer. The descriptions are the same in every language.
 class SolvedFitTest : public GameFixture, public testing::WithParamInterface<QSize> {};
 
 TEST_P(SolvedFitTest, EveryLevelStandsClearOfTheSolvedFooter) {
@@ -255,7 +273,8 @@ TEST_P(SolvedFitTest, EveryLevelStandsClearOfTheSolvedFooter) {
             game->awaitEntryAnimation();
             saveScreenshot(*game, runtime.deviceLanguage, "solved-" + answer);
 
-            expectClearOfSolvedFooter(*game);
+            // A square flag over two rows and four lines of clues leaves too little room on a tablet.
+            expectBetweenFlagAndFooter(*game, GetParam() == WIDE && answer == "SWITZERLAND");
         }
         game->back();
         game->back();

@@ -23,6 +23,7 @@ constexpr Metric BLUR_HEIGHT = ofWidth(0.04, 0.040364583);
 constexpr Metric DESCRIPTION_GAP = ofWidth(0.022);
 constexpr Metric HEADER_CLEARANCE = ofWidth(0.012);
 constexpr Metric TOAST_CLEARANCE = ofWidth(0.02);
+constexpr qreal SMALLEST_FLAG = 0.6; // Of its size, before a solved column scrolls instead.
 
 // A phone taller than the layout spreads the flag, the answer and the keypad over the extra height: the flag
 // and the hint buttons come down by a third of it, and the keypad rises off the footer by a sixth.
@@ -87,6 +88,11 @@ void Gameplay::connectPieces() {
     connect(&hintButtons, &HintButtons::askFriendTapped, &popUps, &GameplayPopUps::displaySocialHelpBox);
     connect(&popUps, &GameplayPopUps::freeHintsRequested, this, [] { navigator().pushView<IAPView>(); });
     tavik.onTap([this] { popUps.displayFocussedImage(presentTavikSource); });
+    // A solved column that scrolls takes the flag along.
+    connect(&descriptionAnswerBoxScroller.content(), &QGraphicsObject::yChanged, this, [this] {
+        if (flagScrolls)
+            tavik.setY(flagY + descriptionAnswerBoxScroller.content().y());
+    });
 }
 
 void Gameplay::onViewActivate() {
@@ -164,40 +170,63 @@ void Gameplay::setAlignment(bool isCompleted) {
 
 /// Between the flag and the crest of the solved footer, which is the footer's top edge. A column that is
 /// too tall first lifts the flag into the empty margin of its square, then moves its answer closer to the
-/// flag, and only then scrolls, with blur strips at the edges that it passes under.
+/// flag, then shrinks the flag; one that is too tall even so scrolls from under the header with the flag, so
+/// that no part passes under another. On a phone taller than the layout, what is left over is shared.
 void Gameplay::fitSolvedColumn() {
+    const QRectF square(gameTavikX, gameTavikY + flagDrop(), gameTavikWidth, gameTavikHeight);
+    tavik.setGeometry(square);
     const QRectF flag = tavik.contentRect();
-    const qreal flagY = gameTavikY + flagDrop();
-    const qreal lift =
-        std::max(0.0, flagY + flag.top() - GamePlayHeader.geometry().bottom() - HEADER_CLEARANCE);
-    const qreal column = BLUR_HEIGHT + answerSpace.height() - AnswerSpace::topInset() + DESCRIPTION_GAP +
-                         levelDescription.height();
-    const qreal overflow = column - (GamePlayFooter.y() - flagY - flag.bottom());
+    const qreal headerBottom = GamePlayHeader.geometry().bottom();
+    const qreal lift = std::max(0.0, square.y() + flag.top() - headerBottom - HEADER_CLEARANCE);
+    const qreal column =
+        answerSpace.height() - AnswerSpace::topInset() + DESCRIPTION_GAP + levelDescription.height();
+    const qreal room = GamePlayFooter.y() - square.y() - flag.bottom();
 
-    tavik.setY(flagY - std::clamp(overflow, 0.0, lift));
-    const qreal unplaced = overflow - lift;
-    const bool scrolls = unplaced > BLUR_HEIGHT - DESCRIPTION_GAP;
-    qreal answerGap = scrolls ? BLUR_HEIGHT : BLUR_HEIGHT - std::max(0.0, unplaced);
+    qreal overflow = BLUR_HEIGHT + column - room;
+    const qreal lifted = std::clamp(overflow, 0.0, lift);
+    overflow -= lifted;
+    const qreal closer = std::clamp(overflow, 0.0, BLUR_HEIGHT - DESCRIPTION_GAP);
+    overflow -= closer;
+    const bool shrinks = overflow > 0 && overflow <= (1 - SMALLEST_FLAG) * flag.height();
+    flagScrolls = overflow > 0 && !shrinks;
+    if (shrinks) { // About the top of the flag, by a whole pixel more, since the flag keeps to whole pixels.
+        const QSizeF size = square.size() * (1 - (std::ceil(overflow) + 1) / flag.height());
+        tavik.setGeometry({square.center().x() - size.width() / 2, 0, size.width(), size.height()});
+        tavik.setY(square.y() + flag.top() - tavik.contentRect().top());
+        overflow -= square.y() + flag.bottom() - tavik.y() - tavik.contentRect().bottom();
+    }
+    tavik.moveBy(0, -lifted);
+
+    qreal answerGap = BLUR_HEIGHT - closer;
     // Where the column leaves room, the toast that a solve brings fades out beneath the flag, not over the
-    // answer or the description.
-    const qreal toastFree = Toast::area().bottom() + TOAST_CLEARANCE - (tavik.y() + flag.bottom());
-    if (overflow < 0)
-        answerGap += std::clamp(toastFree - answerGap, 0.0, -overflow);
+    // answer or the description. A taller phone shares the rest as it does on the gameplay screen: the
+    // column rises off the footer as the keypad does, and stands in the middle of what is left.
+    const qreal toastFree =
+        Toast::area().bottom() + TOAST_CLEARANCE - (tavik.y() + tavik.contentRect().bottom());
+    qreal spare = std::max(0.0, -overflow);
+    const qreal underToast = std::clamp(toastFree - answerGap, 0.0, spare);
+    spare -= underToast + std::min(keypadLift(), spare - underToast);
+    answerGap += underToast + (heightBeyondDesign() > 0 ? spare / 2 : 0);
 
-    descriptionAnswerBoxScroller.setGeometry(descriptionArea());
-    descriptionAnswerBoxScroller.setPaddingBottom(scrolls ? BLUR_HEIGHT : 0);
+    const QRectF area = descriptionArea();
+    const qreal columnTop = tavik.y() + tavik.contentRect().bottom() - area.top();
+    descriptionAnswerBoxScroller.setGeometry(area);
+    descriptionAnswerBoxScroller.setPaddingBottom(flagScrolls ? BLUR_HEIGHT : 0);
     descriptionAnswerBoxScroller.scrollTo(0);
-    answerSpace.setY(answerGap - AnswerSpace::topInset());
+    flagY = tavik.y();
+    answerSpace.setY(columnTop + answerGap - AnswerSpace::topInset());
     levelDescription.setY(answerSpace.geometry().bottom() + DESCRIPTION_GAP);
-    sprBlurUp.setVisible(scrolls);
-    sprBlurDown.setVisible(scrolls);
+    sprBlurUp.setVisible(flagScrolls);
+    sprBlurDown.setVisible(flagScrolls);
     positionBlurs();
 }
 
-/// It starts at the flag's own edge, since most flags leave room in their square, and ends at the crest, so
-/// that nothing passes under the footer.
+/// It starts at the flag's own edge, since most flags leave room in their square, or under the header where
+/// the flag scrolls too, and ends at the crest, so that nothing passes under the footer.
 QRectF Gameplay::descriptionArea() const {
-    return {QPointF(0, tavik.y() + tavik.contentRect().bottom()), QPointF(width(), GamePlayFooter.y())};
+    const qreal top =
+        flagScrolls ? GamePlayHeader.geometry().bottom() : tavik.y() + tavik.contentRect().bottom();
+    return {QPointF(0, top), QPointF(width(), GamePlayFooter.y())};
 }
 
 void Gameplay::positionBlurs() {

@@ -107,6 +107,9 @@ private:
     GameplayPopUps& popUps;
     Data& data;
     QString presentTavikSource;
+    /// Whether a solved column scrolls the flag along, and where the flag rests while it is not scrolled.
+    bool flagScrolls = false;
+    qreal flagY = 0;
 };
 
 } // namespace tavik
