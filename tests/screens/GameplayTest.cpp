@@ -2,6 +2,7 @@
 
 #include "common/view/builders/ImageFactory.h"
 #include "common/view/builders/MobileAspects.h"
+#include "common/view/components/Toast.h"
 #include "common/view/components/gameplay/LineBreak.h"
 #include "common/view/components/screens/IAPView.h"
 #include "common/view/components/screens/LevelPackView.h"
@@ -440,6 +441,32 @@ TEST_F(GameplayTest, OnATallPhoneTheToastsKeepOffTheAnswerAndTheDescription) {
             }
         }
     }
+}
+
+/// The toast's band holds the solved column only once no toast shows: a level solved just now glides there
+/// when its toast has gone, to where a level solved earlier opens, and the room is shared about the column.
+TEST_F(GameplayTest, OnATallPhoneASolvedColumnRestsInTheMiddleOnceTheToastHasGone) {
+    start(QSize(432, 936));
+    const auto edges = [&](const char* name) { return game->part(name).sceneBoundingRect(); };
+    game->openLevel(0, 0);
+    game->type(game->bus.level().solution);
+    game->wait(1);
+    const qreal underToast = edges("answerSpacVGroup").top();
+    EXPECT_GT(underToast, edges("toast").bottom());
+    game->wait(Toast::lifetime() + 1);
+    ASSERT_FALSE(game->sees("toast"));
+    const qreal resting = edges("answerSpacVGroup").top();
+    EXPECT_LT(resting, underToast - 20) << "risen into the toast's band";
+    const auto& flag = game->part<Picture>("tavik");
+    const qreal above = resting - flag.mapRectToScene(flag.contentRect()).bottom();
+    const qreal below = edges("GamePlayFooter").top() - edges("levelDescription").bottom();
+    EXPECT_GT(above, 20);
+    EXPECT_GT(below, 20) << "off the footer";
+
+    start(QSize(432, 936));
+    game->openLevel(0, 0);
+    game->awaitEntryAnimation();
+    EXPECT_NEAR(edges("answerSpacVGroup").top(), resting, 1) << "a level solved earlier opens at rest";
 }
 
 TEST_F(GameplayTest, NothingOverlapsAtAnyRatio) {

@@ -10,6 +10,7 @@
 #include "common/view/components/Toast.h"
 #include "common/view/components/screens/IAPView.h"
 #include "common/view/components/screens/LevelPackView.h"
+#include "platform/ui/Timeline.h"
 #include "platform/ui/rendering/RenderCache.h"
 
 namespace tavik {
@@ -24,6 +25,7 @@ constexpr Metric DESCRIPTION_GAP = ofWidth(0.022);
 constexpr Metric HEADER_CLEARANCE = ofWidth(0.012);
 constexpr Metric TOAST_CLEARANCE = ofWidth(0.02);
 constexpr qreal SMALLEST_FLAG = 0.6; // Of its size, before a solved column scrolls instead.
+constexpr Timing GLIDE_TO_REST{.seconds = 0.6, .ease = QEasingCurve::InOutQuad};
 
 // A phone taller than the layout spreads the flag, the answer and the keypad over the extra height: the flag
 // and the hint buttons come down by a third of it, and the keypad rises off the footer by a sixth.
@@ -137,7 +139,9 @@ void Gameplay::showSolved(const AnswerEvent& answer) {
     animateAndBringFinishedBox();
     answerSpace.disableAnswerSpace();
     animateFinishedBox(answer.index, answer.isLastLevel, answer.packIndex, level().wikilink);
+    isBeingSolved = true;
     animateLevelDescription(answer.description);
+    isBeingSolved = false;
     GamePlayFooter.updatePointsLabel(answer.difficulty);
 }
 
@@ -200,13 +204,19 @@ void Gameplay::fitSolvedColumn() {
     qreal answerGap = BLUR_HEIGHT - closer;
     // Where the column leaves room, the toast that a solve brings fades out beneath the flag, not over the
     // answer or the description. A taller phone shares the rest as it does on the gameplay screen: the
-    // column rises off the footer as the keypad does, and stands in the middle of what is left.
+    // column rises off the footer as the keypad does, and stands in the middle of what is left. There the
+    // column rests in the toast's band once no toast shows: a level solved earlier opens so, and one just
+    // solved glides there when its toast has gone.
     const qreal toastFree =
         Toast::area().bottom() + TOAST_CLEARANCE - (tavik.y() + tavik.contentRect().bottom());
-    qreal spare = std::max(0.0, -overflow);
+    const qreal spare = std::max(0.0, -overflow);
+    const auto shared = [&](qreal held) {
+        return held + (spare - held - std::min(keypadLift(), spare - held)) / 2;
+    };
     const qreal underToast = std::clamp(toastFree - answerGap, 0.0, spare);
-    spare -= underToast + std::min(keypadLift(), spare - underToast);
-    answerGap += underToast + (heightBeyondDesign() > 0 ? spare / 2 : 0);
+    const qreal clearOfToast = answerGap + (heightBeyondDesign() > 0 ? shared(underToast) : underToast);
+    const qreal resting = heightBeyondDesign() > 0 ? answerGap + shared(0) : clearOfToast;
+    answerGap = isBeingSolved ? clearOfToast : resting;
 
     const QRectF area = descriptionArea();
     const qreal columnTop = tavik.y() + tavik.contentRect().bottom() - area.top();
@@ -216,6 +226,12 @@ void Gameplay::fitSolvedColumn() {
     flagY = tavik.y();
     answerSpace.setY(columnTop + answerGap - AnswerSpace::topInset());
     levelDescription.setY(answerSpace.geometry().bottom() + DESCRIPTION_GAP);
+    if (const qreal rise = answerGap - resting; rise > 0) {
+        Timeline::create(descriptionAnswerBoxScroller, 1, Toast::lifetime())
+            .to(answerSpace, Properties::Y, answerSpace.y() - rise, GLIDE_TO_REST)
+            .to(levelDescription, Properties::Y, levelDescription.y() - rise, GLIDE_TO_REST)
+            .play();
+    }
     sprBlurUp.setVisible(flagScrolls);
     sprBlurDown.setVisible(flagScrolls);
     positionBlurs();

@@ -109,6 +109,8 @@ private:
     QString presentTavikSource;
     /// Whether a solved column scrolls the flag along, and where the flag rests while it is not scrolled.
     bool flagScrolls = false;
+    /// While the solving tap is handled: its toast is about to show.
+    bool isBeingSolved = false;
     qreal flagY = 0;
 };
 
