@@ -379,6 +379,11 @@ protected:
         start();
         takeTheOffer();
     }
+    void solveThree() {
+        start();
+        game->bus.solveUpTo(3);
+    }
+    void reset() { game->bus.send(SettingsEvent{SettingsEvent::RESET_GAME_DATA}); }
     template <class... Event>
     void buyHints(const Event&... events) {
         game->bus.openLevel(0, 0);
@@ -412,12 +417,22 @@ TEST_F(PowerCutAfterAFailureTest, CollectingTheOfferAfterChangesWhoseEveryWriteF
 }
 
 TEST_F(PowerCutAfterAFailureTest, AReset) {
-    proveEachFailureThenCut({"a reset",
+    proveEachFailureThenCut({"a reset", [this] { solveThree(); }, [this] { reset(); }});
+}
+
+/// The reward went with the reset, so no start may pay it again.
+TEST_F(PowerCutAfterAFailureTest, AResetJustAfterCollectingTheOffer) {
+    proveEachFailureThenCut({"a reset just after collecting the offer",
                              [this] {
-                                 start();
-                                 game->bus.solveUpTo(3);
+                                 solveThree();
+                                 takeTheOffer();
                              },
-                             [this] { game->bus.send(SettingsEvent{SettingsEvent::RESET_GAME_DATA}); }});
+                             [this] {
+                                 game->back();
+                                 answerAll();
+                                 reset();
+                             },
+                             [this] { collect(); }});
 }
 
 TEST_F(PowerCutTest, EachFileIsSyncedBeforeItsRenameAndTheRewardLandsInThreeFilesInTurn) {

@@ -23,6 +23,9 @@ public:
     QString currentLocale() const { return record.currentLocale; }
     QString firstRunInfo() const { return record.firstRunInfo; }
     QString creditReceipt() const { return record.creditReceipt; }
+    /// Whether this run made the record afresh, for want of a saved one or at a reset.
+    bool isMadeAfresh() const { return madeAfresh; }
+    void noteMadeAfresh() { madeAfresh = true; }
 
     /// Sets one of the per-level fields. The solved flags also have the solved counter announce itself,
     /// before the record is saved.
@@ -49,6 +52,7 @@ private:
     void save();
 
     GameDataVO record;
+    bool madeAfresh = false;
 };
 
 } // namespace tavik

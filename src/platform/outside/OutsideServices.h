@@ -83,8 +83,9 @@ public:
     /// credit reached the disk; none where the offerwall keeps no receipt.
     virtual QString noteCredit() = 0;
     /// Told once a start has loaded the record, before anything else is saved, the hint count saved and the
-    /// receipt of the last credit that the record carries.
-    virtual void noteSavedCredit(int hints, const QString& receipt) = 0;
+    /// receipt of the last credit that the record carries; or that the start made the record anew, which
+    /// leaves no credit to finish, since what one made went with the record that it reached.
+    virtual void noteSavedCredit(int hints, const QString& receipt, bool isRecordNew) = 0;
 };
 
 struct RatePromptTexts {

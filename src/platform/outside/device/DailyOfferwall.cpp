@@ -101,12 +101,14 @@ QString DailyOfferwall::noteCredit() {
     return id;
 }
 
-void DailyOfferwall::noteSavedCredit(int hints, const QString& carried) {
+/// A record is missing only before the first credit, or after a reset, cut short, that took the record that
+/// the credit reached.
+void DailyOfferwall::noteSavedCredit(int hints, const QString& carried, bool isRecordNew) {
     const QJsonObject receipt = device.memory->value(RECEIPT).toObject();
     if (receipt.isEmpty())
         return;
-    const bool hasLanded = receipt.contains(ID) ? receipt.value(ID).toString() == carried
-                                                : receipt.value(HINTS).toInt() == hints;
+    const bool hasLanded = isRecordNew || (receipt.contains(ID) ? receipt.value(ID).toString() == carried
+                                                                : receipt.value(HINTS).toInt() == hints);
     QJsonObject settled{{RECEIPT, {}}};
     if (hasLanded)
         settled[UNREPORTED_POINTS] = std::max(0, owed() - receipt.value(POINTS).toInt());

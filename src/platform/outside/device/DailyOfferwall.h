@@ -17,7 +17,7 @@ public:
     void setEarnedPointsListener(std::function<void(const QString&)> listener) override;
     void requestPoints() override;
     QString noteCredit() override;
-    void noteSavedCredit(int hints, const QString& receipt) override;
+    void noteSavedCredit(int hints, const QString& receipt, bool isRecordNew) override;
 
     /// Whether the members that the offer keeps in the memory are what it could have written.
     static bool couldHaveWritten(const QJsonObject& memory);

@@ -4,7 +4,8 @@ namespace tavik {
 
 void SettleEarnedPointsCommand::execute() {
     if (outside.offerwall)
-        outside.offerwall->noteSavedCredit(inMemoryState.hints(), inMemoryState.creditReceipt());
+        outside.offerwall->noteSavedCredit(inMemoryState.hints(), inMemoryState.creditReceipt(),
+                                           inMemoryState.isMadeAfresh());
 }
 
 } // namespace tavik

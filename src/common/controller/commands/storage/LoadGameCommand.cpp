@@ -24,6 +24,7 @@ void LoadGameCommand::execute() {
 }
 
 void LoadGameCommand::startAfresh() {
+    inMemoryState.noteMadeAfresh();
     dispatch(GameEvent{GameEvent::GAME_DATA_CREATED, buildRecord()});
     inMemoryState.setFirstRunInfo(DateText::write(runtime.now().date()));
 }
