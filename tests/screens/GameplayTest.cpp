@@ -1,8 +1,8 @@
 #include "common/view/components/gameplay/Gameplay.h"
 
 #include "common/view/builders/ImageFactory.h"
+#include "common/view/builders/LayoutFactory.h"
 #include "common/view/builders/MobileAspects.h"
-#include "common/view/components/Toast.h"
 #include "common/view/components/gameplay/LineBreak.h"
 #include "common/view/components/screens/IAPView.h"
 #include "common/view/components/screens/LevelPackView.h"
@@ -416,57 +416,75 @@ TEST_F(GameplayTest, TheBackKeyLeavesCleanlyWithAnyPopUpOpenOrInMidAnimation) {
     EXPECT_THAT(world.calls, ElementsAre());
 }
 
-TEST_F(GameplayTest, OnATallPhoneTheToastsKeepOffTheAnswerAndTheDescription) {
+TEST_F(GameplayTest, OnATallPhoneAWrongAnswersToastKeepsOffTheAnswer) {
     for (const QSize size : {QSize(360, 800), QSize(432, 936)}) {
         for (const int index : {0, 14}) { // One row, and two.
             SCOPED_TRACE(std::to_string(size.height()) + " " + std::to_string(index));
-            const auto edges = [&](const char* name) { return game->part(name).sceneBoundingRect(); };
-            for (const bool isRight : {false, true}) {
-                quit();
-                runtime.storage.removeRecursively();
-                start(size);
-                game->openLevel(0, index);
-                const QString solution = game->bus.level().solution;
-                QString reversed = solution;
-                std::reverse(reversed.begin(), reversed.end());
-                game->type(isRight ? solution : reversed);
-                game->wait(isRight ? 1 : 0.7);
-                ASSERT_TRUE(game->sees("toast"));
-                if (!isRight || index == 0) {
-                    EXPECT_FALSE(edges("toast").intersects(edges("answerSpacVGroup"))) << isRight;
-                }
-                if (isRight && index == 0) { // Two rows and two clues leave no room under the toast.
-                    EXPECT_FALSE(edges("toast").intersects(edges("levelDescription")));
-                }
-            }
+            quit();
+            runtime.storage.removeRecursively();
+            start(size);
+            game->openLevel(0, index);
+            QString reversed = game->bus.level().solution;
+            std::reverse(reversed.begin(), reversed.end());
+            game->type(reversed);
+            game->wait(0.7);
+            ASSERT_TRUE(game->sees("toast"));
+            EXPECT_FALSE(game->part("toast").sceneBoundingRect().intersects(
+                game->part("answerSpacVGroup").sceneBoundingRect()));
         }
     }
 }
 
-/// The toast's band holds the solved column only once no toast shows: a level solved just now glides there
-/// when its toast has gone, to where a level solved earlier opens, and the room is shared about the column.
-TEST_F(GameplayTest, OnATallPhoneASolvedColumnRestsInTheMiddleOnceTheToastHasGone) {
-    start(QSize(432, 936));
-    const auto edges = [&](const char* name) { return game->part(name).sceneBoundingRect(); };
-    game->openLevel(0, 0);
-    game->type(game->bus.level().solution);
-    game->wait(1);
-    const qreal underToast = edges("answerSpacVGroup").top();
-    EXPECT_GT(underToast, edges("toast").bottom());
-    game->wait(Toast::lifetime() + 1);
-    ASSERT_FALSE(game->sees("toast"));
-    const qreal resting = edges("answerSpacVGroup").top();
-    EXPECT_LT(resting, underToast - 20) << "risen into the toast's band";
-    const auto& flag = game->part<Picture>("tavik");
-    const qreal above = resting - flag.mapRectToScene(flag.contentRect()).bottom();
-    const qreal below = edges("GamePlayFooter").top() - edges("levelDescription").bottom();
-    EXPECT_GT(above, 20);
-    EXPECT_GT(below, 20) << "off the footer";
-
-    start(QSize(432, 936));
-    game->openLevel(0, 0);
-    game->awaitEntryAnimation();
-    EXPECT_NEAR(edges("answerSpacVGroup").top(), resting, 1) << "a level solved earlier opens at rest";
+/// The flag keeps the square that the layout gives it, as on the level unsolved, and the answer stands at the
+/// top of the column under it: as the level is solved, while its toast shows, once that has gone, and when
+/// it is opened again.
+TEST_F(GameplayTest, ASolvedLevelKeepsItsFlagInPlaceAndItsColumnAtTheTop) {
+    const auto place = [](const QRectF& rect) {
+        return std::array{rect.x(), rect.y(), rect.width(), rect.height()};
+    };
+    for (const QSize size : {TALL, WIDE, QSize(432, 936)}) {
+        quit();
+        runtime.storage.removeRecursively();
+        start(size);
+        game->tap("playButton");
+        game->tap("row", 0);
+        for (const int index : {0, 8, 14}) { // France, the United Kingdom and Switzerland.
+            SCOPED_TRACE(std::to_string(size.width()) + " " + std::to_string(index));
+            const auto answerTop = [&] {
+                const auto& flag = game->part<Picture>("tavik");
+                const qreal top = game->part("answerBox").scenePos().y();
+                const qreal gap = top - flag.mapRectToScene(flag.contentRect()).bottom();
+                EXPECT_GT(gap, 0) << "clear of the flag";
+                EXPECT_LE(gap, 0.05 * game->stage.area().width())
+                    << "at the top, a strip's height under the flag";
+                return top;
+            };
+            game->tap("row", index);
+            game->awaitEntryAnimation();
+            const QRectF square = game->part("tavik").geometry();
+            if (heightBeyondDesign() == 0) {
+                using namespace LayoutFactory;
+                EXPECT_EQ(place(square), place({gameTavikX, gameTavikY, gameTavikWidth, gameTavikHeight}));
+            }
+            game->type(game->bus.level().solution);
+            std::optional<qreal> solvedTop;
+            // As it is solved, under its toast, and once that has gone.
+            for (const auto& [seconds, toast] : {std::pair{0.05, true}, {1.0, true}, {4.0, false}}) {
+                game->wait(seconds);
+                EXPECT_EQ(game->sees("toast"), toast);
+                EXPECT_EQ(place(game->part("tavik").geometry()), place(square)) << seconds;
+                const qreal top = answerTop();
+                EXPECT_EQ(top, solvedTop.value_or(top)) << seconds;
+                solvedTop = top;
+            }
+            game->back();
+            game->tap("row", index);
+            game->awaitEntryAnimation();
+            EXPECT_EQ(place(game->part("tavik").geometry()), place(square)) << "opened solved";
+            EXPECT_EQ(answerTop(), solvedTop) << "opened solved";
+            game->back();
+        }
+    }
 }
 
 TEST_F(GameplayTest, NothingOverlapsAtAnyRatio) {
@@ -492,13 +510,8 @@ TEST_F(GameplayTest, NothingOverlapsAtAnyRatio) {
         game->wait(4);
         const auto& scroller = game->part<Scroller>("descriptionAnswerBoxScroller");
         EXPECT_GE(edges("levelDescription").top(), edges("answerBox").bottom());
-        const bool scrolls = scroller.maxScrollPosition() >= 1;
-        EXPECT_EQ(game->sees("sprBlurUp") && game->sees("sprBlurDown"), scrolls)
-            << "strips show what scrolls";
-        if (scrolls) {
-            EXPECT_EQ(edges("sprBlurUp").top(), scroller.geometry().top());
-            EXPECT_NEAR(edges("sprBlurDown").bottom(), scroller.geometry().bottom(), 0.01);
-        }
+        EXPECT_EQ(game->part("sprBlurUp").y(), scroller.geometry().top()) << "strips at the scroller's edges";
+        EXPECT_NEAR(game->part("sprBlurDown").geometry().bottom(), scroller.geometry().bottom(), 0.01);
         game->drag(game->centreOf(scroller), {10, 1});
         EXPECT_LE(edges("wikiImage").bottom(), edges("GamePlayFooter").top() + 1);
     }

@@ -49,40 +49,55 @@ QStringList partsOverSolvedFooter(const Game& game) {
     return names;
 }
 
+std::array<qreal, 4> edgesOf(const QRectF& rect) {
+    return {rect.left(), rect.top(), rect.right(), rect.bottom()};
+}
+
 QRectF sceneRect(const Game& game, const QString& name) {
     const Element& part = game.part(name);
     return part.mapRectToScene(part.boundingRect());
 }
 
-/// The answer, the description and the whole reference icon stand between the flag and the crest, both as
-/// the level opens and with the column scrolled to its end. Only a column too tall for the screen
-/// scrolls, from under the header and with its flag, so that the answer never passes under the flag.
-void expectBetweenFlagAndFooter(const Game& game, bool tooTall = false) {
+/// The flag keeps its square of the layout, and the answer and the description stand at the top of the area
+/// between the flag and the crest, which scrolls them, and which the blur strips edge. Scrolled to its end,
+/// the last line of the description and the whole reference icon stand above the crest and its strip.
+void expectBetweenFlagAndFooter(const Game& game, const QRectF& square) {
     auto& area = game.part<Scroller>("descriptionAnswerBoxScroller");
     auto& flag = game.part<Picture>("tavik");
-    const auto answerBelowFlag = [&] {
-        return game.part("answerBox").scenePos().y() - flag.mapRectToScene(flag.contentRect()).bottom();
-    };
+    const auto flagBottom = [&] { return flag.mapRectToScene(flag.contentRect()).bottom(); };
+    const QRectF window = area.mapRectToScene(area.boundingRect());
     const qreal crest = game.part("GamePlayFooter").y();
-    EXPECT_EQ(area.maxScrollPosition() >= 1, tooTall) << "scrolls";
-    const qreal gap = answerBelowFlag();
+    EXPECT_EQ(edgesOf(flag.geometry()), edgesOf(square)) << "the flag is where an unsolved level has it";
+    EXPECT_GE(window.top(), flagBottom() - 0.5) << "nothing scrolls over the flag";
+    EXPECT_NEAR(window.bottom(), crest, 0.5);
+    const Element* upperStrip = game.all("sprBlurUp").value(0);
+    const Element* lowerStrip = game.all("sprBlurDown").value(0);
+    EXPECT_TRUE(upperStrip && lowerStrip) << "a solved level shows both blur strips";
+    if (upperStrip) {
+        EXPECT_EQ(upperStrip->y(), window.top());
+    }
+    if (lowerStrip) {
+        EXPECT_NEAR(lowerStrip->geometry().bottom(), crest, 0.5);
+    }
+    const qreal unfaded = lowerStrip ? lowerStrip->y() : crest;
+
+    const qreal gap = game.part("answerBox").scenePos().y() - flagBottom();
     EXPECT_GT(gap, 0) << "the answer is clear of the flag";
+    EXPECT_LE(gap, 0.05 * game.stage.area().width()) << "and at the top, a strip's height under it";
     for (const qreal position : {0.0, area.maxScrollPosition()}) {
         area.scrollTo(position);
         EXPECT_EQ(partsOverSolvedFooter(game), QStringList());
-        EXPECT_NEAR(answerBelowFlag(), gap, 0.5) << "the flag scrolls with the answer";
+        EXPECT_EQ(edgesOf(flag.geometry()), edgesOf(square)) << "the flag stays when the column scrolls";
         EXPECT_GE(sceneRect(game, "levelDescriptionSpan").top(), sceneRect(game, "answerBox").bottom());
     }
     auto& icon = game.part("wikiImage");
     const QRectF whole = icon.mapRectToScene(icon.boundingRect());
     EXPECT_EQ(shownRect(icon), whole);
-    EXPECT_LE(whole.bottom(), crest + 0.5);
-    EXPECT_EQ(game.sees("sprBlurUp") && game.sees("sprBlurDown"), tooTall) << "strips show what scrolls";
-    if (tooTall) {
-        EXPECT_NEAR(game.part("sprBlurUp").geometry().top(), game.part("GamePlayHeader").geometry().bottom(),
-                    1);
-        EXPECT_NEAR(game.part("sprBlurDown").geometry().bottom(), crest, 1);
-    }
+    EXPECT_LE(whole.bottom(), unfaded + 0.5);
+    const auto& description = game.part<Label>("levelDescriptionSpan");
+    const qreal lastBaseline = description.mapRectToScene(description.textRect()).bottom();
+    EXPECT_LE(lastBaseline, whole.top() + 0.5) << "the last line over the icon";
+    EXPECT_GE(lastBaseline - description.style().fontSize, window.top()) << "and within the window";
     area.scrollTo(0);
 }
 
@@ -150,6 +165,8 @@ protected:
     void sweepMenus();
     void sweepGameplay();
     void sweepSolved();
+
+    QRectF flagSquare; // Where the flag stands while the level is unsolved.
 };
 
 void TextFitTest::sweepMenus() {
@@ -189,6 +206,7 @@ void TextFitTest::sweepGameplay() {
     visit("row", "grid");
     game->tap("row", 14);
     game->awaitEntryAnimation();
+    flagSquare = game->part("tavik").geometry();
     game->type("SWI");
     visit("tavikSummary", "level");
     for (const char* hint :
@@ -221,7 +239,7 @@ void TextFitTest::sweepSolved() {
     game->tap("btnContinue");
     game->wait(4);
     check("solved");
-    expectBetweenFlagAndFooter(*game, shape() == WIDE); // As below.
+    expectBetweenFlagAndFooter(*game, flagSquare); // As below.
     for (int word = 0; word < 16; ++word) {
         game->part<SolvedFooter>("GamePlayFooter").setCongratsText(word % 4, word / 4 + 1);
         EXPECT_GT(game->text("congratsLabel").size(), 2);
@@ -255,10 +273,16 @@ INSTANTIATE_TEST_SUITE_P(, TextFitTest,
                          });
 
 /// On every shape, each level opened solved shows the answer, the clues and the reference icon between the
-/// flag and the solved footer. The descriptions are the same in every language.
+/// flag, where an unsolved level has it, and the solved footer. The descriptions are the same in every
+/// language.
 class SolvedFitTest : public GameFixture, public testing::WithParamInterface<QSize> {};
 
 TEST_P(SolvedFitTest, EveryLevelStandsClearOfTheSolvedFooter) {
+    start(GetParam());
+    game->openLevel(0, 0);
+    const QRectF square = game->part("tavik").geometry(); // Where it stands on a level unsolved.
+    quit();
+    runtime.storage.removeRecursively();
     prepareProgress(runtime, [](const BusPlayer& player) { player.solveUpTo(LEVELS); });
     start(GetParam());
     game->tap("playButton");
@@ -273,8 +297,7 @@ TEST_P(SolvedFitTest, EveryLevelStandsClearOfTheSolvedFooter) {
             game->awaitEntryAnimation();
             saveScreenshot(*game, runtime.deviceLanguage, "solved-" + answer);
 
-            // A square flag over two rows and four lines of clues leaves too little room on a tablet.
-            expectBetweenFlagAndFooter(*game, GetParam() == WIDE && answer == "SWITZERLAND");
+            expectBetweenFlagAndFooter(*game, square);
         }
         game->back();
         game->back();

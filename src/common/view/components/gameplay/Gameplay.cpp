@@ -10,7 +10,6 @@
 #include "common/view/components/Toast.h"
 #include "common/view/components/screens/IAPView.h"
 #include "common/view/components/screens/LevelPackView.h"
-#include "platform/ui/Timeline.h"
 #include "platform/ui/rendering/RenderCache.h"
 
 namespace tavik {
@@ -22,10 +21,7 @@ namespace {
 constexpr Metric KEYPAD_MARGIN = ofWidth(0.012);
 constexpr Metric BLUR_HEIGHT = ofWidth(0.04, 0.040364583);
 constexpr Metric DESCRIPTION_GAP = ofWidth(0.022);
-constexpr Metric HEADER_CLEARANCE = ofWidth(0.012);
 constexpr Metric TOAST_CLEARANCE = ofWidth(0.02);
-constexpr qreal SMALLEST_FLAG = 0.6; // Of its size, before a solved column scrolls instead.
-constexpr Timing GLIDE_TO_REST{.seconds = 0.6, .ease = QEasingCurve::InOutQuad};
 
 // A phone taller than the layout spreads the flag, the answer and the keypad over the extra height: the flag
 // and the hint buttons come down by a third of it, and the keypad rises off the footer by a sixth.
@@ -90,11 +86,6 @@ void Gameplay::connectPieces() {
     connect(&hintButtons, &HintButtons::askFriendTapped, &popUps, &GameplayPopUps::displaySocialHelpBox);
     connect(&popUps, &GameplayPopUps::freeHintsRequested, this, [] { navigator().pushView<IAPView>(); });
     tavik.onTap([this] { popUps.displayFocussedImage(presentTavikSource); });
-    // A solved column that scrolls takes the flag along.
-    connect(&descriptionAnswerBoxScroller.content(), &QGraphicsObject::yChanged, this, [this] {
-        if (flagScrolls)
-            tavik.setY(flagY + descriptionAnswerBoxScroller.content().y());
-    });
 }
 
 void Gameplay::onViewActivate() {
@@ -139,9 +130,7 @@ void Gameplay::showSolved(const AnswerEvent& answer) {
     animateAndBringFinishedBox();
     answerSpace.disableAnswerSpace();
     animateFinishedBox(answer.index, answer.isLastLevel, answer.packIndex, level().wikilink);
-    isBeingSolved = true;
     animateLevelDescription(answer.description);
-    isBeingSolved = false;
     GamePlayFooter.updatePointsLabel(answer.difficulty);
 }
 
@@ -157,7 +146,7 @@ void Gameplay::initializeImage(int index, int packIndex) {
 
 void Gameplay::setAlignment(bool isCompleted) {
     if (isCompleted) {
-        fitSolvedColumn();
+        alignSolvedColumn();
     } else {
         keypad.setY(GamePlayNormalFooter.y() - KEYPAD_MARGIN - keypadLift() - keypad.height());
         const qreal middle = (tavik.geometry().bottom() + keypad.y()) / 2;
@@ -172,77 +161,22 @@ void Gameplay::setAlignment(bool isCompleted) {
     }
 }
 
-/// Between the flag and the crest of the solved footer, which is the footer's top edge. A column that is
-/// too tall first lifts the flag into the empty margin of its square, then moves its answer closer to the
-/// flag, then shrinks the flag; one that is too tall even so scrolls from under the header with the flag, so
-/// that no part passes under another. On a phone taller than the layout, what is left over is shared.
-void Gameplay::fitSolvedColumn() {
-    const QRectF square(gameTavikX, gameTavikY + flagDrop(), gameTavikWidth, gameTavikHeight);
-    tavik.setGeometry(square);
-    const QRectF flag = tavik.contentRect();
-    const qreal headerBottom = GamePlayHeader.geometry().bottom();
-    const qreal lift = std::max(0.0, square.y() + flag.top() - headerBottom - HEADER_CLEARANCE);
-    const qreal column =
-        answerSpace.height() - AnswerSpace::topInset() + DESCRIPTION_GAP + levelDescription.height();
-    const qreal room = GamePlayFooter.y() - square.y() - flag.bottom();
-
-    qreal overflow = BLUR_HEIGHT + column - room;
-    const qreal lifted = std::clamp(overflow, 0.0, lift);
-    overflow -= lifted;
-    const qreal closer = std::clamp(overflow, 0.0, BLUR_HEIGHT - DESCRIPTION_GAP);
-    overflow -= closer;
-    const bool shrinks = overflow > 0 && overflow <= (1 - SMALLEST_FLAG) * flag.height();
-    flagScrolls = overflow > 0 && !shrinks;
-    if (shrinks) { // About the top of the flag, by a whole pixel more, since the flag keeps to whole pixels.
-        const QSizeF size = square.size() * (1 - (std::ceil(overflow) + 1) / flag.height());
-        tavik.setGeometry({square.center().x() - size.width() / 2, 0, size.width(), size.height()});
-        tavik.setY(square.y() + flag.top() - tavik.contentRect().top());
-        overflow -= square.y() + flag.bottom() - tavik.y() - tavik.contentRect().bottom();
-    }
-    tavik.moveBy(0, -lifted);
-
-    qreal answerGap = BLUR_HEIGHT - closer;
-    // Where the column leaves room, the toast that a solve brings fades out beneath the flag, not over the
-    // answer or the description. A taller phone shares the rest as it does on the gameplay screen: the
-    // column rises off the footer as the keypad does, and stands in the middle of what is left. There the
-    // column rests in the toast's band once no toast shows: a level solved earlier opens so, and one just
-    // solved glides there when its toast has gone.
-    const qreal toastFree =
-        Toast::area().bottom() + TOAST_CLEARANCE - (tavik.y() + tavik.contentRect().bottom());
-    const qreal spare = std::max(0.0, -overflow);
-    const auto shared = [&](qreal held) {
-        return held + (spare - held - std::min(keypadLift(), spare - held)) / 2;
-    };
-    const qreal underToast = std::clamp(toastFree - answerGap, 0.0, spare);
-    const qreal clearOfToast = answerGap + (heightBeyondDesign() > 0 ? shared(underToast) : underToast);
-    const qreal resting = heightBeyondDesign() > 0 ? answerGap + shared(0) : clearOfToast;
-    answerGap = isBeingSolved ? clearOfToast : resting;
-
-    const QRectF area = descriptionArea();
-    const qreal columnTop = tavik.y() + tavik.contentRect().bottom() - area.top();
-    descriptionAnswerBoxScroller.setGeometry(area);
-    descriptionAnswerBoxScroller.setPaddingBottom(flagScrolls ? BLUR_HEIGHT : 0);
+/// At the top of the area between the flag and the crest of the solved footer, which is the footer's top
+/// edge. A column taller than the area scrolls in it, and ends a strip's height above the crest, so that
+/// scrolled to its end the reference icon stands whole above the crest and the strip along it.
+void Gameplay::alignSolvedColumn() {
+    descriptionAnswerBoxScroller.setGeometry(descriptionArea());
+    descriptionAnswerBoxScroller.setPaddingBottom(BLUR_HEIGHT);
     descriptionAnswerBoxScroller.scrollTo(0);
-    flagY = tavik.y();
-    answerSpace.setY(columnTop + answerGap - AnswerSpace::topInset());
+    answerSpace.setY(BLUR_HEIGHT - AnswerSpace::topInset());
     levelDescription.setY(answerSpace.geometry().bottom() + DESCRIPTION_GAP);
-    if (const qreal rise = answerGap - resting; rise > 0) {
-        Timeline::create(descriptionAnswerBoxScroller, 1, Toast::lifetime())
-            .to(answerSpace, Properties::Y, answerSpace.y() - rise, GLIDE_TO_REST)
-            .to(levelDescription, Properties::Y, levelDescription.y() - rise, GLIDE_TO_REST)
-            .play();
-    }
-    sprBlurUp.setVisible(flagScrolls);
-    sprBlurDown.setVisible(flagScrolls);
     positionBlurs();
 }
 
-/// It starts at the flag's own edge, since most flags leave room in their square, or under the header where
-/// the flag scrolls too, and ends at the crest, so that nothing passes under the footer.
+/// It starts at the flag's own edge, since most flags leave room in their square, and ends at the crest, so
+/// that nothing passes over the flag or under the footer.
 QRectF Gameplay::descriptionArea() const {
-    const qreal top =
-        flagScrolls ? GamePlayHeader.geometry().bottom() : tavik.y() + tavik.contentRect().bottom();
-    return {QPointF(0, top), QPointF(width(), GamePlayFooter.y())};
+    return {QPointF(0, tavik.y() + tavik.contentRect().bottom()), QPointF(width(), GamePlayFooter.y())};
 }
 
 void Gameplay::positionBlurs() {
@@ -256,7 +190,7 @@ void Gameplay::initializeLevelDescription(bool isCompleted, const QString& text)
     levelDescription.setVisible(isCompleted);
     if (isCompleted) {
         levelDescription.setText(text);
-        fitSolvedColumn();
+        alignSolvedColumn();
     }
 }
 
@@ -270,6 +204,8 @@ void Gameplay::withoutAnimateBringFinishedBox(int index, bool isLastLevel, int p
     levelDescription.setLink(wikilink);
     GamePlayNormalFooter.hide();
     GamePlayFooter.showFor(index, isLastLevel, packIndex);
+    sprBlurUp.show();
+    sprBlurDown.show();
 }
 
 void Gameplay::animateFinishedBox(int index, bool isLastLevel, int packIndex, const QString& wikilink) {

@@ -70,15 +70,15 @@ protected:
 
 private:
     void connectPieces();
-    void fitSolvedColumn();
+    void alignSolvedColumn();
     QRectF descriptionArea() const;
 
     // The steps of showLevel() and showSolved(), whose order matters.
     void setLevel(const LevelModel& level);
     void initializeImage(int index, int packIndex);
-    /// Centres the answer above the keypad, or on a solved level moves it up for the description.
+    /// Centres the answer above the keypad, or on a solved level aligns it and the description to the top.
     void setAlignment(bool isCompleted);
-    /// On a solved level, also fits the column under the flag to the description.
+    /// On a solved level, also lays the column out again for the description's height.
     void initializeLevelDescription(bool isCompleted, const QString& text);
     void withoutAnimateBringFinishedBox(int index, bool isLastLevel, int packIndex, const QString& wikilink);
     /// Brings the answer's boxes in, and then the hint buttons unless the level is solved by then.
@@ -107,11 +107,6 @@ private:
     GameplayPopUps& popUps;
     Data& data;
     QString presentTavikSource;
-    /// Whether a solved column scrolls the flag along, and where the flag rests while it is not scrolled.
-    bool flagScrolls = false;
-    /// While the solving tap is handled: its toast is about to show.
-    bool isBeingSolved = false;
-    qreal flagY = 0;
 };
 
 } // namespace tavik
