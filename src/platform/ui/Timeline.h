@@ -27,7 +27,6 @@ inline constexpr Property propertyOf{
 namespace Properties {
 inline constexpr Property ALPHA = propertyOf<&Element::opacity, &Element::setOpacity>;
 inline constexpr Property X = propertyOf<&Element::x, &Element::setX>;
-inline constexpr Property Y = propertyOf<&Element::y, &Element::setY>;
 inline constexpr Property SCALE_X = propertyOf<&Element::scaleX, &Element::setScaleX>;
 inline constexpr Property SCALE_Y = propertyOf<&Element::scaleY, &Element::setScaleY>;
 inline constexpr Property Z = propertyOf<&Element::depth, &Element::setDepth>;

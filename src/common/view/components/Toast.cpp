@@ -47,10 +47,6 @@ QRectF Toast::area() {
     return placeOf(SMALL) | placeOf(LARGE) | placeOf(EXTRA_LARGE);
 }
 
-qreal Toast::lifetime(qreal seconds) {
-    return 2 * FADE_SECONDS + std::trunc(seconds);
-}
-
 void Toast::showOver(Element& view, const QString& text, qreal seconds) {
     auto& toast = Stage::getInstance().toastLayer().add<Toast>("toast", text, seconds);
     connect(&view, &QObject::destroyed, &toast, &Element::dismiss);

@@ -14,8 +14,6 @@ public:
     static void showOver(Element& view, const QString& text, qreal seconds = 2);
     /// Where a toast of any length lies.
     static QRectF area();
-    /// How long a toast shows, its fades included.
-    static qreal lifetime(qreal seconds = 2);
 
     Toast(const QString& text, qreal seconds);
 };
