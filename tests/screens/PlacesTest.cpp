@@ -2,6 +2,10 @@
 #include "fixtures/GameFixture.h"
 #include "platform/ui/controls/Label.h"
 
+#include <algorithm>
+#include <functional>
+#include <set>
+
 namespace tavik {
 
 namespace {
