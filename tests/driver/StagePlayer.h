@@ -24,11 +24,14 @@ public:
 
     template <class T = Element>
     T& part(const QString& name, int index = 0) const {
-        auto* found = dynamic_cast<T*>(all(name).value(index));
-        if (!found)
-            throw std::runtime_error("Cannot see " + name.toStdString() + " number " + std::to_string(index));
-        return *found;
+        Element* found = all(name).value(index);
+        if (auto* ofKind = dynamic_cast<T*>(found))
+            return *ofKind;
+        throw std::runtime_error(whyNotSeen(name, index, found ? T::staticMetaObject.className() : nullptr));
     }
+    /// What the top pop-up or screen shows instead, with the hints in its header, and what became of the
+    /// parts of that name: none on the stage, hidden, outside the area, fewer of them, or of another kind.
+    std::string whyNotSeen(const QString& name, int index, const char* wantedKind = nullptr) const;
 
     /// Every text in the part, joined by "|".
     static QString textOf(Element& part);
