@@ -1,17 +1,24 @@
+#include "common/events/HintEvents.h"
 #include "fixtures/GameFixture.h"
 #include "platform/runtime/FileWriter.h"
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavik {
 
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 const QByteArray OLD = R"({"bestScore":4})";
 const QByteArray NEW = R"({"bestScore":5})";
@@ -21,6 +28,48 @@ constexpr auto SERVICES = "DeviceServices.json";
 QString fileNameOf(const char* path) {
     return QFileInfo(QFile::decodeName(path)).fileName();
 }
+
+/// Every sync of a folder fails with EIO for as long as `isFailing` says, as on a storage whose directories
+/// cannot be synced, while the syncs of files work. Notes in order each rename and each folder sync that
+/// worked.
+class FolderSyncsFail : public FileCalls {
+public:
+    int sync(int descriptor) override {
+        struct stat status {};
+        if (::fstat(descriptor, &status) != 0 || !S_ISDIR(status.st_mode))
+            return FileCalls::sync(descriptor);
+        if (isFailing) {
+            errno = EIO;
+            return -1;
+        }
+        const int result = FileCalls::sync(descriptor);
+        note("folder synced");
+        return result;
+    }
+    int rename(const char* from, const char* to) override {
+        const int result = FileCalls::rename(from, to);
+        if (result == 0)
+            note("renamed " + fileNameOf(to));
+        return result;
+    }
+
+    QStringList journal() const {
+        const std::scoped_lock lock(guard);
+        return entries;
+    }
+
+    std::atomic<bool> isFailing = true;
+
+private:
+    void note(const QString& entry) {
+        const std::scoped_lock lock(guard);
+        entries.append(entry);
+    }
+
+    mutable std::mutex guard;
+    QStringList entries;
+    Override override{*this};
+};
 
 /// What a rename that answers with an error did.
 enum class Renamed {
@@ -137,7 +186,50 @@ TEST_F(LandedFilesTest, TheWriterTakesARenameThatLandedWithAnErrorForPlacedAndOn
     }
 }
 
-/// The whole game where renames land but answer with an error.
+/// Each write stands for the storage's files in turn: the service memory's ahead of later ones, the game's
+/// in turn, and a receipt's taking back after every earlier one.
+TEST_F(LandedFilesTest, WhereNoFolderSyncWorksEachRenameStillLandsAndNoneHoldsBackTheNext) {
+    FileWriter writer;
+    FolderSyncsFail syncs;
+    writer.replace(path("memory"), OLD, FileWriter::Order::AheadOfLater);
+    writer.replace(path("game"), OLD);
+    writer.replace(path("note"), NEW, FileWriter::Order::AfterEarlier);
+    writer.replace(path("game"), NEW);
+    writer.await();
+    EXPECT_EQ(content("memory"), OLD);
+    EXPECT_EQ(content("game"), NEW);
+    EXPECT_EQ(content("note"), NEW);
+    EXPECT_THAT(entries(), UnorderedElementsAre("memory", "game", "note"));
+    EXPECT_FALSE(writer.pending(path("memory"))) << "it waits for nothing but its folder's sync";
+    EXPECT_FALSE(writer.pending(path("note")));
+    EXPECT_TRUE(writer.hasPlaced(path("game")));
+    EXPECT_THAT(syncs.journal(),
+                ElementsAre("renamed memory", "renamed game", "renamed note", "renamed game"));
+}
+
+/// Once the folder can be synced again, the next write first makes the renames that landed before it last,
+/// and the end of the run does so where no write follows.
+TEST_F(LandedFilesTest, AFolderSyncThatFailedIsTriedAgainAheadOfTheNextWriteAndAtTheEnd) {
+    for (const bool isWriteNext : {true, false}) {
+        SCOPED_TRACE(isWriteNext ? "a write follows" : "the run ends");
+        std::optional<FileWriter> writer(std::in_place);
+        FolderSyncsFail syncs;
+        writer->replace(path("memory"), OLD, FileWriter::Order::AheadOfLater);
+        writer->await();
+        syncs.isFailing = false;
+        if (isWriteNext) {
+            writer->replace(path("game"), NEW);
+            writer->await();
+            EXPECT_THAT(syncs.journal(),
+                        ElementsAre("renamed memory", "folder synced", "renamed game", "folder synced"));
+        }
+        writer.reset();
+        EXPECT_EQ(syncs.journal().mid(0, 2), QStringList({"renamed memory", "folder synced"}));
+        EXPECT_EQ(syncs.journal().size(), isWriteNext ? 4 : 2) << "no sync is owed once one worked";
+    }
+}
+
+/// The whole game where every folder sync fails, or where renames land but answer with an error.
 class LandedSavingTest : public GameFixture {
 protected:
     void fromScratch() {
@@ -159,6 +251,40 @@ protected:
         return found;
     }
 };
+
+TEST_F(LandedSavingTest, WhereNoFolderSyncWorksASolveOfAFirstStartAndALaterCluesAreKept) {
+    {
+        const FolderSyncsFail syncs;
+        start();
+        answerAll();
+        game->bus.solve(0, 0);
+        quit();
+    }
+    start();
+    EXPECT_EQ(game->bus.solvedCount(), 1) << "the first start's solve";
+    quit();
+
+    GameDataVO bought;
+    {
+        const FolderSyncsFail syncs;
+        start();
+        answerAll();
+        game->bus.openLevel(0, 1);
+        const GameDataVO before = game->bus.record();
+        game->bus.send(SentenceClueEvent{SentenceClueEvent::BEGIN, 3});
+        answerAll();
+        bought = game->bus.record();
+        EXPECT_NE(bought.clueOneStatus, before.clueOneStatus);
+        EXPECT_LT(bought.hintsCount, before.hintsCount);
+        quit();
+    }
+    start();
+    EXPECT_EQ(game->bus.record().clueOneStatus, bought.clueOneStatus) << "the later run's clue";
+    EXPECT_EQ(game->bus.record().hintsCount, bought.hintsCount);
+    EXPECT_EQ(game->bus.solvedCount(), 1);
+    quit();
+    EXPECT_THAT(strayFiles(), IsEmpty());
+}
 
 TEST_F(LandedSavingTest, ARenameThatLandsButAnswersAnErrorLeavesTheRunInTheRealFiles) {
     for (const bool isFirstStart : {true, false}) {

@@ -78,17 +78,6 @@ bool writeAll(FileCalls& calls, int descriptor, const QByteArray& content) {
     return true;
 }
 
-/// Makes a rename in the directory last through a power cut.
-bool syncDirectory(FileCalls& calls, const QString& path) {
-    const int descriptor =
-        calls.open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (descriptor < 0)
-        return false;
-    const bool synced = calls.sync(descriptor) == 0 || errno == EINVAL; // Some file systems cannot.
-    calls.close(descriptor);
-    return synced;
-}
-
 FileCalls systemCalls;
 FileCalls* currentCalls = &systemCalls;
 
@@ -191,7 +180,7 @@ Replaced Replacement::commit() {
         return Replaced::No;
     }
     temporaryName.clear();
-    return syncDirectory(calls, QFileInfo(path).absolutePath()) ? Replaced::Durably : Replaced::InPlace;
+    return syncDirectory(QFileInfo(path).absolutePath()) ? Replaced::Durably : Replaced::InPlace;
 }
 
 /// Leaves errno as the rename set it, for whoever reports the failure. Another file may take the name of
@@ -208,6 +197,17 @@ bool Replacement::hasLanded() const {
     const bool isMoved = isOurs && calls.lstat(temporaryName.constData(), &status) != 0 && errno == ENOENT;
     errno = error;
     return isMoved;
+}
+
+bool syncDirectory(const QString& path) {
+    FileCalls& calls = FileCalls::current();
+    const int descriptor =
+        calls.open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (descriptor < 0)
+        return false;
+    const bool synced = calls.sync(descriptor) == 0 || errno == EINVAL; // Some file systems cannot.
+    calls.close(descriptor);
+    return synced;
 }
 
 int FileCalls::open(const char* path, int flags, int mode) {
@@ -323,6 +323,11 @@ std::optional<Replacement> Replacement::prepare(const QString& path, const QByte
 }
 
 Replacement::~Replacement() = default;
+
+/// Elsewhere a directory is not synced apart from its files.
+bool syncDirectory(const QString&) {
+    return true;
+}
 
 Replaced Replacement::commit() {
     makeDirectories(QFileInfo(path).absolutePath());

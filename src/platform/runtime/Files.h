@@ -41,6 +41,9 @@ StoredFile readStoredFile(const QString& path);
 /// new one. A symbolic link is replaced, not written through. Missing directories are created.
 bool replaceFile(const QString& path, const QByteArray& content);
 
+/// Makes the renames in the directory last through a power cut. Says whether it did.
+bool syncDirectory(const QString& path);
+
 /// How far a replacement came.
 enum class Replaced {
     No,
