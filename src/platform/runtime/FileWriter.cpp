@@ -1,6 +1,7 @@
 #include "platform/runtime/FileWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -24,9 +25,9 @@ FileWriter::FileWriter() : worker([this] { work(); }) {
 }
 
 FileWriter::~FileWriter() {
-    await();
     {
-        const std::scoped_lock lock(guard);
+        std::unique_lock lock(guard);
+        settle(lock);
         isEnding = true;
     }
     asked.notify_one();
@@ -90,18 +91,34 @@ std::vector<FileWriter::Change> FileWriter::takeFailures() {
 
 void FileWriter::forget() {
     std::unique_lock lock(guard);
-    done.wait(lock, [this] { return waiting.empty() && !underWay; });
+    settle(lock);
     failed.clear();
     stalled.clear();
     held.clear();
     failing.clear();
     placed.clear();
+    unsynced.clear();
+}
+
+void FileWriter::settle(std::unique_lock<std::mutex>& lock) {
+    done.wait(lock, [this] { return waiting.empty() && !underWay; });
+    if (unsynced.empty())
+        return;
+    isSyncAsked = true;
+    asked.notify_one();
+    done.wait(lock, [this] { return waiting.empty() && !underWay && !isSyncAsked; });
 }
 
 void FileWriter::work() {
     std::unique_lock lock(guard);
     for (;;) {
-        asked.wait(lock, [this] { return isEnding || !waiting.empty(); });
+        asked.wait(lock, [this] { return isEnding || isSyncAsked || !waiting.empty(); });
+        if (waiting.empty() && isSyncAsked) {
+            syncDirectories(lock);
+            isSyncAsked = false;
+            done.notify_all();
+            continue;
+        }
         if (waiting.empty())
             return;
         underWay = std::move(waiting.front());
@@ -131,37 +148,42 @@ bool FileWriter::carryOut(Change& change, std::unique_lock<std::mutex>& lock) {
         return true;
     }
 
+    // What landed before is made to last first, as far as the disk lets it; if it does not, this change
+    // goes on all the same.
+    syncDirectories(lock);
     bool isClear = true;
     while (isClear && !stalled.empty()) {
         const Change first = stalled.front();
-        isClear = attempt(first, lock);
+        isClear = attempt(first, lock) != Replaced::No;
         if (isClear) {
             stalled.pop_front();
             failing.erase(first.path);
         }
     }
-    const bool isDone = isClear && attempt(change, lock);
+    const Replaced result = isClear ? attempt(change, lock) : Replaced::No;
 
-    if (isDone)
+    const bool isLanded = result != Replaced::No;
+    if (isLanded)
         failing.erase(change.path);
     else if (change.content)
         failing.insert(change.path);
-    if (!isDone && change.order != Order::InTurn) {
+    if (!isLanded && change.order != Order::InTurn) {
         stalled.push_back(std::move(change));
         return true;
     }
     // What waited for this change goes next.
-    if (isDone && failing.empty() && stalled.empty()) {
+    if (isLanded && failing.empty() && stalled.empty()) {
         while (!held.empty()) {
             waiting.push_front(std::move(held.back()));
             held.pop_back();
         }
     }
-    return isDone;
+    return result == Replaced::Durably;
 }
 
-/// A replacement whose directory sync failed counts as failed, so that it is made again, sync and all.
-bool FileWriter::attempt(const Change& change, std::unique_lock<std::mutex>& lock) {
+/// A replacement whose directory sync failed is in place, and its directory owes a sync, which a later
+/// replacement's own sync there pays too.
+Replaced FileWriter::attempt(const Change& change, std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     const Replaced result = apply(change);
     const int error = errno;
@@ -170,9 +192,26 @@ bool FileWriter::attempt(const Change& change, std::unique_lock<std::mutex>& loc
         placed.insert(change.path);
     else if (!change.content && result == Replaced::Durably)
         placed.erase(change.path);
+    const QString directory = QFileInfo(change.path).absolutePath();
+    if (result == Replaced::InPlace)
+        unsynced.insert(directory);
+    else if (change.content && result == Replaced::Durably)
+        unsynced.erase(directory);
     if (result != Replaced::Durably)
         report(change, error);
-    return result == Replaced::Durably;
+    return result;
+}
+
+/// Called and returns with the lock held, which it lets go while the disk works. Only the worker changes
+/// the directories owed while the lock is let go.
+void FileWriter::syncDirectories(std::unique_lock<std::mutex>& lock) {
+    for (const QString& directory : std::set(unsynced)) {
+        lock.unlock();
+        const bool isSynced = syncDirectory(directory);
+        lock.lock();
+        if (isSynced)
+            unsynced.erase(directory);
+    }
 }
 
 /// A file already missing counts as removed.

@@ -20,12 +20,16 @@ namespace tavik {
 /// A change that spans two files lands whole when a note of it is written first, ahead of the file that
 /// it changes, and taken back only after: a run cut short between the two finds the note and can tell
 /// how far the change came.
+///
+/// A replacement has landed once its content stands under its name, even where the directory's sync after
+/// the rename failed, so that it holds back nothing after it. It still counts as failed, since a power cut
+/// may take the name back; the writer tries the sync again ahead of each later change and at the end.
 class FileWriter {
 public:
     FileWriter();
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
-    /// Finishes what was asked.
+    /// Finishes what was asked, and tries once more the directory syncs that failed.
     ~FileWriter();
 
     /// Where a replacement stands among the others.
@@ -62,19 +66,23 @@ public:
     void await();
     /// The replacements that failed since the last call, in the order asked.
     std::vector<Change> takeFailures();
-    /// Once every change asked has been tried, drops those that failed or wait aside, as the end of the
-    /// process would: for a writer that outlives a run.
+    /// Once every change asked has been tried, and the directory syncs that failed once more, drops those
+    /// that failed or wait aside, as the end of the process would: for a writer that outlives a run.
     void forget();
 
 private:
     void ask(Change change);
     void work();
-    /// Says whether the change landed, and keeps or holds it as its order asks.
+    /// Says whether the change reached the disk, and keeps or holds it as its order asks.
     bool carryOut(Change& change, std::unique_lock<std::mutex>& lock);
-    /// Says whether the change is done, letting go of the lock while the disk works.
-    bool attempt(const Change& change, std::unique_lock<std::mutex>& lock);
+    /// Says how far the change came, letting go of the lock while the disk works.
+    Replaced attempt(const Change& change, std::unique_lock<std::mutex>& lock);
     static Replaced apply(const Change& change);
     void report(const Change& change, int error);
+    /// Tries again the syncs of the directories that a rename landed in without one.
+    void syncDirectories(std::unique_lock<std::mutex>& lock);
+    /// Waits for every change asked so far, and then for the worker to sync the directories once more.
+    void settle(std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex guard;
     std::condition_variable asked;
@@ -89,6 +97,9 @@ private:
     /// The files whose last replacement has not landed.
     std::set<QString> failing;
     std::set<QString> placed;
+    /// The directories whose sync failed after a rename in them landed.
+    std::set<QString> unsynced;
+    bool isSyncAsked = false;
     bool isEnding = false;
     /// The files whose failure was logged; only the worker uses it.
     std::set<QString> reported;

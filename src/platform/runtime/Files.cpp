@@ -78,17 +78,6 @@ bool writeAll(FileCalls& calls, int descriptor, const QByteArray& content) {
     return true;
 }
 
-/// Makes a rename in the directory last through a power cut.
-bool syncDirectory(FileCalls& calls, const QString& path) {
-    const int descriptor =
-        calls.open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (descriptor < 0)
-        return false;
-    const bool synced = calls.sync(descriptor) == 0 || errno == EINVAL; // Some file systems cannot.
-    calls.close(descriptor);
-    return synced;
-}
-
 FileCalls systemCalls;
 FileCalls* currentCalls = &systemCalls;
 
@@ -165,13 +154,17 @@ std::optional<Replacement> Replacement::prepare(const QString& path, const QByte
     if (descriptor < 0)
         return std::nullopt;
     const bool isWhole = writeAll(calls, descriptor, content) && calls.sync(descriptor) == 0;
+    struct stat status {};
+    std::optional<Identity> identity;
+    if (isWhole && calls.fstat(descriptor, &status) == 0)
+        identity = Identity{quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size)};
     // A network file system may report a failed write only here.
     const bool isClosed = calls.close(descriptor) == 0;
     if (!isWhole || !isClosed) {
         calls.unlink(temporaryName.constData());
         return std::nullopt;
     }
-    return Replacement(info.absoluteFilePath(), {}, temporaryName);
+    return Replacement(info.absoluteFilePath(), {}, temporaryName, identity);
 }
 
 Replacement::~Replacement() {
@@ -181,13 +174,40 @@ Replacement::~Replacement() {
 
 Replaced Replacement::commit() {
     FileCalls& calls = FileCalls::current();
-    const QByteArray temporary = std::exchange(temporaryName, {});
     // A rename replaces the name, even where the file itself may not be written, and even a link.
-    if (calls.rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
-        calls.unlink(temporary.constData());
+    if (calls.rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0 && !hasLanded()) {
+        calls.unlink(std::exchange(temporaryName, {}).constData());
         return Replaced::No;
     }
-    return syncDirectory(calls, QFileInfo(path).absolutePath()) ? Replaced::Durably : Replaced::InPlace;
+    temporaryName.clear();
+    return syncDirectory(QFileInfo(path).absolutePath()) ? Replaced::Durably : Replaced::InPlace;
+}
+
+/// Leaves errno as the rename set it, for whoever reports the failure. Another file may take the name of
+/// one that went meanwhile, and with it its inode's number, but hardly with the same size.
+bool Replacement::hasLanded() const {
+    if (!identity)
+        return false;
+    FileCalls& calls = FileCalls::current();
+    const int error = errno;
+    struct stat status {};
+    const bool isOurs = calls.lstat(QFile::encodeName(path).constData(), &status) == 0 &&
+                        S_ISREG(status.st_mode) && quint64(status.st_dev) == identity->device &&
+                        quint64(status.st_ino) == identity->inode && qint64(status.st_size) == identity->size;
+    const bool isMoved = isOurs && calls.lstat(temporaryName.constData(), &status) != 0 && errno == ENOENT;
+    errno = error;
+    return isMoved;
+}
+
+bool syncDirectory(const QString& path) {
+    FileCalls& calls = FileCalls::current();
+    const int descriptor =
+        calls.open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (descriptor < 0)
+        return false;
+    const bool synced = calls.sync(descriptor) == 0 || errno == EINVAL; // Some file systems cannot.
+    calls.close(descriptor);
+    return synced;
 }
 
 int FileCalls::open(const char* path, int flags, int mode) {
@@ -304,6 +324,11 @@ std::optional<Replacement> Replacement::prepare(const QString& path, const QByte
 
 Replacement::~Replacement() = default;
 
+/// Elsewhere a directory is not synced apart from its files.
+bool syncDirectory(const QString&) {
+    return true;
+}
+
 Replaced Replacement::commit() {
     makeDirectories(QFileInfo(path).absolutePath());
     QSaveFile file(path);
@@ -315,13 +340,18 @@ Replaced Replacement::commit() {
 
 #endif
 
-Replacement::Replacement(QString path, QByteArray content, QByteArray temporaryName)
-    : path(std::move(path)), content(std::move(content)), temporaryName(std::move(temporaryName)) {}
+Replacement::Replacement(QString path, QByteArray content, QByteArray temporaryName,
+                         std::optional<Identity> identity)
+    : path(std::move(path)),
+      content(std::move(content)),
+      temporaryName(std::move(temporaryName)),
+      identity(identity) {}
 
 Replacement::Replacement(Replacement&& other) noexcept
     : path(std::move(other.path)),
       content(std::move(other.content)),
-      temporaryName(std::exchange(other.temporaryName, {})) {}
+      temporaryName(std::exchange(other.temporaryName, {})),
+      identity(other.identity) {}
 
 bool replaceFile(const QString& path, const QByteArray& content) {
     std::optional<Replacement> replacement = Replacement::prepare(path, content);

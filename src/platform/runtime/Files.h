@@ -41,6 +41,9 @@ StoredFile readStoredFile(const QString& path);
 /// new one. A symbolic link is replaced, not written through. Missing directories are created.
 bool replaceFile(const QString& path, const QByteArray& content);
 
+/// Makes the renames in the directory last through a power cut. Says whether it did.
+bool syncDirectory(const QString& path);
+
 /// How far a replacement came.
 enum class Replaced {
     No,
@@ -61,14 +64,28 @@ public:
     /// One that was never committed leaves nothing behind.
     ~Replacement();
 
+    /// A rename that answers with an error may still have landed, as one that a network file system sent
+    /// again answers ENOENT: it did when the file's name holds the very file written beside it, and the
+    /// name beside it is gone.
     Replaced commit();
 
 private:
-    Replacement(QString path, QByteArray content, QByteArray temporaryName);
+    /// Tells the file written beside from any other.
+    struct Identity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+    };
+
+    Replacement(QString path, QByteArray content, QByteArray temporaryName,
+                std::optional<Identity> identity = {});
+    bool hasLanded() const;
 
     QString path;
     QByteArray content;
     QByteArray temporaryName;
+    /// None where the file could not be told apart.
+    std::optional<Identity> identity;
 };
 
 /// Removes what replacing the file left behind when the run ended in the middle of it.
