@@ -21,7 +21,13 @@ Element& Game::tileWith(QChar letter) const {
         if (textOf(*tile) == letter)
             return *tile;
     }
-    throw std::runtime_error("The keypad has no " + QString(letter).toStdString());
+    QString shown;
+    for (Element* tile : all("letterTile"))
+        shown += textOf(*tile);
+    const QString why = shown.isEmpty()
+                            ? QStringLiteral("no tile is shown: the level may be solved, or no level open")
+                            : "the tiles shown are " + shown + ", so that letter may be used up";
+    throw std::runtime_error("The keypad has no " + QString(letter).toStdString() + ": " + why.toStdString());
 }
 
 void Game::type(const QString& letters) const {
