@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Kills the given executable at random moments of changes that save, starts it again each time, and checks
-# that it finds either the whole change or none of it. Needs a display. TAVIK_KILL_SEED chooses the moments
-# (1 by default) and TAVIK_KILLS how many fall in each change (4 by default).
+# Kills the given executable at random moments of one change that saves, TAVIK_KILL_CHANGE (solve, clue,
+# reset, offer or conversion), starts it again each time, and checks that it finds either the whole change or
+# none of it. Needs a display. TAVIK_KILL_SEED chooses the moments (1 by default) and TAVIK_KILLS how many
+# fall in each change (4 by default). The changes draw their moments from one sequence in the order above,
+# so that each, run alone, is killed where it would be in a run of all of them.
 set -euo pipefail
 source "$(dirname "$0")/window.sh"
 
@@ -132,7 +134,7 @@ check_change() {
     local outcomes=
     for ((kill = 0; kill < kills; ++kill)); do
         local delay
-        delay=$(printf '0.%04d' $((RANDOM % (spread * 10))))
+        printf -v delay '0.%04d' $((RANDOM % (spread * 10))) # Not in a subshell, which draws anew
         put_storage "$state"
         if [[ $starts == yes ]]; then
             run_game
@@ -168,26 +170,51 @@ check_change() {
 
 # The states that the changes start from: a fresh record, one in which nine levels after the first are
 # solved, points earned at the offer that were never reported, and only an older progress file.
-start_game
-quit_game
-keep_storage fresh
-nine_solved=$(printf '\x7f\xc0%017d' 0 | tr 0 '\0' | base64)
-sed -i "s|\"completionStatus\":\"[^\"]*\"|\"completionStatus\":\"$nine_solved\"|" "$status_file"
-keep_storage nine_solved
-
-put_storage fresh
-echo '{"unreportedPoints":10}' >"$storage/DeviceServices.json"
-keep_storage owed_points
-
-rm -rf "$storage"
-mkdir -p "$storage"
-echo '<stats version="2" hints="42"><packs><level1><FRANCE><isComplete>true</isComplete></FRANCE></level1>
+make_state() {
+    case $1 in
+    fresh)
+        start_game
+        quit_game
+        ;;
+    nine_solved)
+        make_state fresh
+        local nine_solved
+        nine_solved=$(printf '\x7f\xc0%017d' 0 | tr 0 '\0' | base64)
+        sed -i "s|\"completionStatus\":\"[^\"]*\"|\"completionStatus\":\"$nine_solved\"|" "$status_file"
+        ;;
+    owed_points)
+        make_state fresh
+        echo '{"unreportedPoints":10}' >"$storage/DeviceServices.json"
+        ;;
+    older_file)
+        rm -rf "$storage"
+        mkdir -p "$storage"
+        echo '<stats version="2" hints="42"><packs><level1><FRANCE><isComplete>true</isComplete></FRANCE></level1>
 <level2><SOUTHAFRICA><isClueOneEnabled>true</isClueOneEnabled></SOUTHAFRICA></level2></packs></stats>' \
-    >"$storage/GameStats.xml"
-keep_storage older_file
+            >"$storage/GameStats.xml"
+        ;;
+    esac
+}
 
-check_change solve nine_solved no 10
-check_change clue fresh no 10
-check_change reset nine_solved no 10
-check_change offer owed_points no 20
-check_change conversion older_file yes 120
+# Each change: the state that it starts from, whether the start itself is the change, and how many
+# hundredths of a second after its input the kills spread.
+order=(solve clue reset offer conversion)
+declare -A plan=(
+    [solve]="nine_solved no 10"
+    [clue]="fresh no 10"
+    [reset]="nine_solved no 10"
+    [offer]="owed_points no 20"
+    [conversion]="older_file yes 120"
+)
+change=${TAVIK_KILL_CHANGE:-}
+[[ -n $change && -n ${plan[$change]:-} ]] || fail "Name the change in TAVIK_KILL_CHANGE: ${order[*]}"
+for earlier in "${order[@]}"; do
+    [[ $earlier != "$change" ]] || break
+    for ((kill = 0; kill < kills; ++kill)); do
+        : $((RANDOM))
+    done
+done
+read -r state starts spread <<<"${plan[$change]}"
+make_state "$state"
+keep_storage "$state"
+check_change "$change" "$state" "$starts" "$spread"
