@@ -10,11 +10,8 @@
 #include <QLoggingCategory>
 #include <QThread>
 
-#include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <new>
-#include <string_view>
 
 namespace tavik {
 
@@ -70,25 +67,6 @@ Tavik::StartAhead Tavik::startAhead() {
         .packs = LevelPacksModel::readAhead(std::make_shared<InputXmlParser>()),
         .systemFonts = Typefaces::readSystemFontsAhead(),
     };
-}
-
-bool Tavik::findsADisplay(std::span<char* const> arguments) {
-#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
-    const bool choosesPlatform = std::ranges::any_of(arguments, [](std::string_view argument) {
-        return argument == "-platform" || argument == "--platform";
-    });
-    if (choosesPlatform || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    std::fputs(
-        "Tavik Quiz needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY names one: start "
-        "it on a desktop, or choose how Qt shows it with QT_QPA_PLATFORM, such as QT_QPA_PLATFORM=vnc.\n",
-        stderr);
-    return false;
-#else
-    static_cast<void>(arguments); // Elsewhere the system always has one.
-    return true;
-#endif
 }
 
 std::span<const Typefaces::Face> Tavik::faces() {

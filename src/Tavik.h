@@ -37,11 +37,6 @@ public:
     /// start, however they are scheduled.
     static StartAhead startAhead();
 
-    /// Whether there is a window system to show the window in, as far as that can be told without making the
-    /// application, which ends the process with advice that does not help when it finds none. When there is
-    /// not, says so on standard error.
-    static bool findsADisplay(std::span<char* const> arguments);
-
     static OutsideServices onDeviceServices(Runtime& runtime, Stage& stage, ServiceScreens& screens);
 
     /// Every family that a style names, in each weight that it carries.

@@ -1,16 +1,20 @@
 #include "Tavik.h"
 #include "platform/runtime/StorageLock.h"
+#include "platform/system/DisplayWatch.h"
 #include "platform/system/SystemRuntime.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
 
+#include <optional>
+
 int main(int argc, char* argv[]) {
     tavik::Tavik::StartAhead ahead = tavik::Tavik::startAhead();
-    if (!tavik::Tavik::findsADisplay({argv, static_cast<std::size_t>(argc)}))
-        return EXIT_FAILURE;
+    std::optional<tavik::DisplayWatch> watch(std::in_place, "Tavik Quiz",
+                                             std::span(argv, static_cast<std::size_t>(argc)));
     QApplication application(argc, argv);
+    watch.reset();
     QApplication::setOrganizationName("Vendral");
     QApplication::setApplicationName("Tavik Quiz");
     QApplication::setDesktopFileName("tavik-quiz");

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTouchEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,7 @@ void Stage::present() {
         showFullScreen();
     else
         show();
+    windowHandle()->installEventFilter(this); // For the expose events, which the widget never sees.
     activateWindow();
 }
 
@@ -141,6 +143,12 @@ bool Stage::event(QEvent* event) {
         updateActivation();
     }
     return QGraphicsView::event(event);
+}
+
+bool Stage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        extendEdgesAfterFlush();
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 bool Stage::viewportEvent(QEvent* event) {
@@ -213,6 +221,7 @@ QPointF Stage::toStage(QPointF inWindow) const {
     return viewportTransform().inverted().map(inWindow);
 }
 
+// A scroll area's resize events are those of its viewport.
 void Stage::resizeEvent(QResizeEvent* event) {
     if (keepsBeyondTheScreen(event->size()))
         return; // The resize that it asked for has fitted the stage.
@@ -235,6 +244,11 @@ bool Stage::keepsBeyondTheScreen(QSize given) {
         std::exchange(hasAskedBeyond, true))
         return false;
     resize(beyond);
+    if (size() != beyond)
+        return false;
+    // Qt takes the size at once, but lays out the viewport only once the window system confirms it, which a
+    // manager that holds the window to the screen never does. The viewport's resize fits the stage.
+    viewport()->resize(beyond);
     return true;
 }
 
@@ -244,6 +258,9 @@ void Stage::paintEvent(QPaintEvent* event) {
     if (!hasShownAFrame)
         renderCache.prepareMeanwhile(root);
     QGraphicsView::paintEvent(event);
+    const QRect painted = event->rect();
+    if (painted.right() >= viewport()->width() - 1 || painted.bottom() >= viewport()->height() - 1)
+        extendEdgesAfterFlush();
     if (!std::exchange(hasShownAFrame, true))
         QTimer::singleShot(0, this, &Stage::firstFrameShown);
     if (reportsScene && isStill()) {
@@ -252,6 +269,17 @@ void Stage::paintEvent(QPaintEvent* event) {
             QTimer::singleShot(0, this, [this, scene] { report(scene); }); // Once the frame is flushed.
         }
     }
+}
+
+// Ahead of what else waits for the frame, such as the scene's report, after which a test may look at the
+// screen.
+void Stage::extendEdgesAfterFlush() {
+    if (std::exchange(extendsEdges, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        extendsEdges = false;
+        edges.extend();
+    });
 }
 
 bool Stage::isStill() {

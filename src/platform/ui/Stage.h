@@ -4,6 +4,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/PopUp.h"
 #include "platform/ui/TapRecogniser.h"
+#include "platform/ui/WindowEdges.h"
 #include "platform/ui/rendering/RenderCache.h"
 
 #include <QGraphicsScene>
@@ -77,6 +78,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -87,8 +89,10 @@ private:
     /// Scales the stage to fill as much of the viewport as its shape allows.
     void fitTo(QSize viewportSize);
     /// Asks again for the unit more than a portrait screen that a fractional pixel ratio needs, once each
-    /// time the window is given exactly the screen. Says whether it asked.
+    /// time the window is given exactly the screen. Says whether the window took it, which fits the stage.
     bool keepsBeyondTheScreen(QSize given);
+    /// Paints the window's pixels beyond what Qt puts on the screen, once the frame is there.
+    void extendEdgesAfterFlush();
     void handleMouse(const QMouseEvent& event);
     void handleTouch(const QTouchEvent& event);
     void handleWheel(const QWheelEvent& event);
@@ -108,6 +112,8 @@ private:
     Element& toasts;
     Element& popUps;
     TapRecogniser recogniser;
+    WindowEdges edges{*this};
+    bool extendsEdges = false;
     bool isFocused = false;
     bool isCovered = false;
     bool isActive = false;
