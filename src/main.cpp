@@ -18,7 +18,10 @@ int main(int argc, char* argv[]) {
     tavik::SystemRuntime runtime;
     const tavik::StorageLock lock(runtime.storageDirectory());
     if (lock.isHeldByAnotherRun()) {
-        qWarning("Tavik Quiz is already running.");
+        if (lock.holdingHost().isEmpty())
+            qWarning("Tavik Quiz is already running.");
+        else
+            qWarning("Tavik Quiz is already running on %s.", qUtf8Printable(lock.holdingHost()));
         return EXIT_FAILURE;
     }
 

@@ -5,8 +5,12 @@
 
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,12 +21,20 @@ namespace tavik {
 
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// The line of a claim that names the process.
+std::string naming(pid_t process) {
+    return "\nprocess " + std::to_string(process) + "\n";
+}
 
 class LockTest : public testing::Test {
 protected:
     LockTest() { QDir(home.path()).mkpath("storage"); }
+    ~LockTest() override { qunsetenv("TAVIK_HOST_NAME"); }
 
     QString path(const QString& name = "running.lock") const { return storage.filePath(name); }
     QByteArray content(const QString& name = "running.lock") const {
@@ -38,19 +50,88 @@ protected:
         storage.removeRecursively();
         storage.mkpath(".");
     }
+    /// Dates the lock file back, as if that long had passed since it was last touched.
+    void age(std::chrono::seconds by) const {
+        timespec times[2] = {};
+        clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= by.count();
+        times[1] = times[0];
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path()).constData(), times, 0), 0);
+    }
+    std::chrono::seconds untouchedFor() const {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(path()).constData(), &status), 0);
+        return std::chrono::seconds(time(nullptr) - status.st_mtim.tv_sec);
+    }
 
     QTemporaryDir home;
     QDir storage{home.filePath("storage")};
 };
 
-/// Takes the claim in a child process, which is then killed.
+/// How far a file system locks: all it is asked to, only files, as a network one that locks only files
+/// open for writing, or nothing, as one without its lock service.
+enum class Locks { All, OnlyFiles, None };
+
+const char* nameOf(Locks locks) {
+    static constexpr const char* NAMES[] = {"all locks", "only files lock", "no locks"};
+    return NAMES[static_cast<int>(locks)];
+}
+
+/// Locks only as far as asked, and its links may fail, or land and still answer an error.
+class FileSystem : public FileCalls {
+public:
+    struct Traits {
+        Locks locks = Locks::All;
+        int linkError = 0;
+        bool doesLinkLand = false;
+    };
+
+    explicit FileSystem(Traits traits) : traits(traits) {}
+
+    int flock(int descriptor, int operation) override {
+        struct stat status {};
+        if (traits.locks == Locks::None) {
+            errno = ENOLCK;
+            return -1;
+        }
+        if (traits.locks == Locks::OnlyFiles && ::fstat(descriptor, &status) == 0 &&
+            S_ISDIR(status.st_mode)) {
+            errno = EBADF;
+            return -1;
+        }
+        return FileCalls::flock(descriptor, operation);
+    }
+    int link(const char* from, const char* to) override {
+        if (traits.linkError == 0)
+            return FileCalls::link(from, to);
+        if (traits.doesLinkLand)
+            FileCalls::link(from, to);
+        errno = traits.linkError;
+        return -1;
+    }
+
+private:
+    Traits traits;
+    Override override{*this};
+};
+
+/// A file system that keeps no locks.
+class WithoutLocks : public FileSystem {
+public:
+    WithoutLocks() : FileSystem({.locks = Locks::None}) {}
+};
+
+/// Takes the claim in a child process, which is then killed; on a file system of its own, if given.
 class ClaimingProcess {
 public:
-    explicit ClaimingProcess(const QDir& storage) {
+    explicit ClaimingProcess(const QDir& storage, std::optional<FileSystem::Traits> system = std::nullopt) {
         int ready[2];
         EXPECT_EQ(pipe(ready), 0);
         child = fork();
         if (child == 0) {
+            std::optional<FileSystem> calls;
+            if (system)
+                calls.emplace(*system);
             const StorageLock lock(storage);
             const char answer = lock.isHeldByAnotherRun() ? 'n' : 'y';
             [[maybe_unused]] const auto written = ::write(ready[1], &answer, 1);
@@ -123,18 +204,6 @@ TEST_F(LockTest, AFullDiskOrAReadOnlyStorageStillAdmitsOneCopyOnly) {
     EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
 }
 
-/// A file system that keeps no locks.
-class WithoutLocks : public FileCalls {
-public:
-    int flock(int, int) override {
-        errno = ENOLCK;
-        return -1;
-    }
-
-private:
-    Override override{*this};
-};
-
 TEST_F(LockTest, WhereTheSystemKeepsNoLocksALockFileAdmitsOneCopyOnlyAndSaysSo) {
     const LoggedWarnings log("tavik.files");
     const WithoutLocks withoutLocks;
@@ -163,7 +232,7 @@ TEST_F(LockTest, WhereTheSystemKeepsNoLocksALockFileAdmitsOneCopyOnlyAndSaysSo) 
     EXPECT_THAT(log.messages().back().toStdString(), testing::HasSubstr("takes it for held"));
 }
 
-TEST_F(LockTest, WithoutLocksOnlyTheClaimOfALiveProcessOfThisBootOnThisHostKeepsAStartOut) {
+TEST_F(LockTest, WithoutLocksOnlyTheClaimOfALiveRunKeepsAStartOut) {
     const WithoutLocks withoutLocks;
     const ClaimingProcess other(storage);
     const QByteArray live = content("running.lock");
@@ -186,7 +255,7 @@ TEST_F(LockTest, WithoutLocksOnlyTheClaimOfALiveProcessOfThisBootOnThisHostKeeps
         {"the live run's own", live, true},
         {"its process id, passed to a process that started later", with("started", "1"), false},
         {"a process of another boot", with("boot", "5a1f6c2e-0000-4000-8000-000000000000"), false},
-        {"a process on another host", with("host", "another-computer"), false},
+        {"a process on another host, which cannot be asked after", with("host", "another-computer"), true},
         {"empty, as the lock call on the file leaves it", "", false},
         {"not a claim", "\x01\x02garbage", false},
         {"an earlier version's, of a live process",
@@ -212,7 +281,8 @@ TEST_F(LockTest, WithoutLocksOnlyTheClaimOfALiveProcessOfThisBootOnThisHostKeeps
 /// those that make and move files, as a second copy started at that moment would.
 class SecondStartAt : public FileCalls {
 public:
-    SecondStartAt(const QDir& storage, int at) : storage(storage), at(at) {}
+    SecondStartAt(const QDir& storage, int at, int linkError)
+        : storage(storage), at(at), linkError(linkError) {}
 
     int flock(int, int) override {
         errno = ENOLCK;
@@ -232,7 +302,10 @@ public:
     }
     int link(const char* from, const char* to) override {
         step();
-        return FileCalls::link(from, to);
+        if (linkError == 0)
+            return FileCalls::link(from, to);
+        errno = linkError;
+        return -1;
     }
     int unlink(const char* path) override {
         step();
@@ -249,6 +322,7 @@ private:
 
     QDir storage;
     int at;
+    int linkError;
     int count = 0;
     Override override{*this};
 };
@@ -260,15 +334,141 @@ TEST_F(LockTest, WithoutLocksOfTwoStartsThatFindTheSameStaleClaimOneRunsWhicheve
     }
     const QByteArray stale = content("running.lock");
     ASSERT_THAT(stale.toStdString(), testing::HasSubstr("process "));
-    for (int at = 1;; ++at) {
-        SCOPED_TRACE(testing::Message() << "the second start came before call " << at);
+    for (const int linkError : {0, EPERM}) {
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE(testing::Message()
+                         << (linkError ? "without" : "with") << " links, the second start came "
+                         << "before call " << at);
+            clear();
+            put("running.lock", stale);
+            SecondStartAt calls(storage, at, linkError);
+            const StorageLock first(storage);
+            if (!calls.second)
+                break;
+            EXPECT_NE(first.isHeldByAnotherRun(), calls.second->isHeldByAnotherRun());
+        }
+    }
+}
+
+TEST_F(LockTest, WhicheverWayEachStartClaimsTheFolderALiveRunKeepsTheOtherOutAndAKilledOneDoesNot) {
+    const Locks kinds[] = {Locks::All, Locks::OnlyFiles, Locks::None};
+    for (const Locks first : kinds) {
+        for (const Locks second : kinds) {
+            SCOPED_TRACE(testing::Message()
+                         << "the first start found " << nameOf(first) << ", the second " << nameOf(second));
+            clear();
+            {
+                const ClaimingProcess other(storage, FileSystem::Traits{first});
+                const QByteArray claim = content();
+                const FileSystem system({second});
+                EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
+                EXPECT_EQ(content(), claim) << "the running copy's claim stays";
+            }
+            const FileSystem system({second});
+            const StorageLock lock(storage);
+            EXPECT_FALSE(lock.isHeldByAnotherRun()) << "the killed copy's claim lapsed";
+            EXPECT_THAT(content().toStdString(), HasSubstr(naming(getpid())));
+        }
+    }
+}
+
+TEST_F(LockTest, WithoutLocksOrLinksOneCopyStartsAndALinkThatLandsDespiteAnErrorIsMade) {
+    const struct {
+        const char* what;
+        FileSystem::Traits system;
+    } cases[] = {
+        {"no links, EPERM", {Locks::None, EPERM}},
+        {"no links, EXDEV", {Locks::None, EXDEV}},
+        {"no links, EMLINK", {Locks::None, EMLINK}},
+        {"no links, ENOSYS", {Locks::None, ENOSYS}},
+        {"no links, EOPNOTSUPP", {Locks::None, EOPNOTSUPP}},
+        {"no links, where files lock", {Locks::OnlyFiles, EPERM}},
+        {"a link that lands and answers EEXIST", {Locks::None, EEXIST, true}},
+        {"a link that lands and answers EIO", {Locks::None, EIO, true}},
+    };
+    for (const auto& [what, traits] : cases) {
+        SCOPED_TRACE(what);
         clear();
-        put("running.lock", stale);
-        SecondStartAt calls(storage, at);
-        const StorageLock first(storage);
-        if (!calls.second)
-            break;
-        EXPECT_NE(first.isHeldByAnotherRun(), calls.second->isHeldByAnotherRun());
+        const FileSystem system(traits);
+        {
+            const StorageLock lock(storage);
+            EXPECT_FALSE(lock.isHeldByAnotherRun());
+            EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
+            EXPECT_THAT(entries(), ElementsAre("running.lock")) << "nothing left beside it";
+            EXPECT_THAT(content().toStdString(), HasSubstr(naming(getpid())));
+        }
+        EXPECT_THAT(entries(), IsEmpty()) << "the claim ended with the run";
+        {
+            const ClaimingProcess other(storage);
+            EXPECT_TRUE(StorageLock(storage).isHeldByAnotherRun());
+        }
+        EXPECT_FALSE(StorageLock(storage).isHeldByAnotherRun()) << "the killed run's claim lapsed";
+    }
+}
+
+TEST_F(LockTest, AnotherComputersClaimKeepsAStartOutUntilLeftUntouchedForMinutesAndTheRefusalNamesIt) {
+    qputenv("TAVIK_HOST_NAME", "other-computer");
+    QByteArray byFile;
+    QByteArray byLock;
+    {
+        const ClaimingProcess other(storage, FileSystem::Traits{Locks::None});
+        byFile = content();
+    }
+    {
+        const ClaimingProcess other(storage, FileSystem::Traits{Locks::All});
+        byLock = content();
+    }
+    qputenv("TAVIK_HOST_NAME", "this-computer");
+    const struct {
+        const char* what;
+        const QByteArray& claim;
+        std::chrono::seconds untouched;
+        Locks locks;
+        bool isHeld;
+    } cases[] = {
+        {"by its file, touched a moment ago", byFile, 0s, Locks::None, true},
+        {"by its file, touched a moment ago, found where locks work", byFile, 0s, Locks::All, true},
+        {"by its file, untouched for four minutes", byFile, 4min, Locks::OnlyFiles, true},
+        {"by its file, untouched for ten minutes", byFile, 10min, Locks::None, false},
+        {"by its file, untouched for ten minutes, found where locks work", byFile, 10min, Locks::All, false},
+        {"by a lock, which a start without locks cannot try", byLock, 10min, Locks::None, true},
+        {"by a lock that ended", byLock, 0s, Locks::All, false},
+        {"by a lock that ended, found where only files lock", byLock, 0s, Locks::OnlyFiles, false},
+    };
+    for (const auto& [what, claim, untouched, locks, isHeld] : cases) {
+        SCOPED_TRACE(testing::Message() << what << ", " << nameOf(locks));
+        clear();
+        put("running.lock", claim);
+        age(untouched);
+        const FileSystem system({locks});
+        const StorageLock lock(storage);
+        EXPECT_EQ(lock.isHeldByAnotherRun(), isHeld);
+        EXPECT_EQ(lock.holdingHost(), QString(isHeld ? "other-computer" : ""));
+        EXPECT_EQ(content().contains(naming(getpid()).c_str()), !isHeld);
+    }
+}
+
+TEST_F(LockTest, OnlyARunThatClaimsByItsFileTouchesItAndARenamedHostKeepsTheClaimItsOwn) {
+    for (const Locks locks : {Locks::All, Locks::None}) {
+        SCOPED_TRACE(nameOf(locks));
+        clear();
+        qputenv("TAVIK_HOST_NAME", "this-computer");
+        const FileSystem system({locks});
+        const StorageLock lock(storage, 1ms);
+        qputenv("TAVIK_HOST_NAME", "renamed-computer");
+        age(10min);
+        // Timers fire in the order that they fall due, so by this one's time the lock's has fired often.
+        bool isDue = false;
+        QTimer::singleShot(20ms, [&isDue] { isDue = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&isDue] { return isDue; }, 10'000));
+        EXPECT_EQ(untouchedFor() < 1min, locks == Locks::None)
+            << (locks == Locks::None ? "the claim was never touched" : "a wake-up where the lock holds");
+        if (locks == Locks::None) {
+            qputenv("TAVIK_HOST_NAME", "other-computer");
+            const StorageLock other(storage);
+            EXPECT_TRUE(other.isHeldByAnotherRun());
+            EXPECT_EQ(other.holdingHost(), QString("this-computer"));
+        }
     }
 }
 
