@@ -1,6 +1,7 @@
 #include "fixtures/FileTrouble.h"
 #include "fixtures/LoggedWarnings.h"
 #include "fixtures/Printers.h"
+#include "platform/outside/device/ServiceMemory.h"
 #include "platform/runtime/StorageLock.h"
 
 #include <QSysInfo>
@@ -8,13 +9,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tavik {
@@ -469,6 +473,85 @@ TEST_F(LockTest, OnlyARunThatClaimsByItsFileTouchesItAndARenamedHostKeepsTheClai
             EXPECT_TRUE(other.isHeldByAnotherRun());
             EXPECT_EQ(other.holdingHost(), QString("this-computer"));
         }
+    }
+}
+
+/// Holds each landing of the file until the thread that lets go of the claim has done so, or waits for
+/// something, as for the writer; then notes whether the claim still stood when the file landed.
+class LandingWatch : public FileSystem {
+public:
+    LandingWatch(const QDir& storage, Locks locks, QString file)
+        : FileSystem({locks}), storage(storage), locks(locks), file(std::move(file)) {}
+
+    int rename(const char* from, const char* to) override {
+        if (QFile::decodeName(to) != storage.filePath(file))
+            return FileSystem::rename(from, to);
+        isTimely = awaitUntil([this] { return isLettingGo.load(); }) &&
+                   awaitUntil([this] { return !isClaimed() || waitsForSomething(lettingGo); }) && isTimely;
+        const int result = FileSystem::rename(from, to);
+        (isClaimed() ? landedInClaim : landedOutside)++;
+        return result;
+    }
+
+    /// Set just before the claim is let go.
+    std::atomic<bool> isLettingGo = false;
+    std::atomic<int> landedInClaim = 0;
+    std::atomic<int> landedOutside = 0;
+    std::atomic<bool> isTimely = true;
+
+private:
+    static bool awaitUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    /// Whether the thread sleeps, as one does that waits for another.
+    static bool waitsForSomething(pid_t thread) {
+        const QByteArray status =
+            readFile("/proc/self/task/" + QString::number(thread) + "/stat").value_or("");
+        const qsizetype nameEnd = status.lastIndexOf(')');
+        return nameEnd > 0 && status.mid(nameEnd + 2, 1) == "S";
+    }
+    /// The lock file names this process, and the directory's lock is taken, where there are locks.
+    bool isClaimed() const {
+        const QByteArray name = QFile::encodeName(storage.path());
+        const int directory = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool isLocked = ::flock(directory, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(directory);
+        const QByteArray claim = readFile(storage.filePath("running.lock")).value_or("");
+        return claim.contains(naming(getpid()).c_str()) && (isLocked || locks == Locks::None);
+    }
+
+    QDir storage;
+    Locks locks;
+    QString file;
+    pid_t lettingGo = gettid();
+};
+
+TEST_F(LockTest, TheClaimLastsUntilTheLastWritesOfTheRunHaveLanded) {
+    for (const Locks locks : {Locks::All, Locks::None}) {
+        SCOPED_TRACE(nameOf(locks));
+        clear();
+        FileWriter writer;
+        LandingWatch watch(storage, locks, "DeviceServices.json");
+        std::optional<StorageLock> lock(std::in_place, storage);
+        ASSERT_FALSE(lock->isHeldByAnotherRun());
+        {
+            // Its end hands its last write again, for the game's last writes to take along.
+            ServiceMemory memory(path("DeviceServices.json"), writer);
+            memory.store({{"bestScore", 5}});
+        }
+        watch.isLettingGo = true;
+        lock.reset();
+        writer.await();
+        EXPECT_TRUE(watch.isTimely);
+        EXPECT_GT(watch.landedInClaim, 0);
+        EXPECT_EQ(watch.landedOutside, 0) << "the next start could have read the folder mid-write";
+        EXPECT_EQ(content("DeviceServices.json"), R"({"bestScore":5})");
     }
 }
 

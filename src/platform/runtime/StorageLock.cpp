@@ -1,5 +1,6 @@
 #include "platform/runtime/StorageLock.h"
 
+#include "platform/runtime/FileWriter.h"
 #include "platform/runtime/Files.h"
 
 #include <QFile>
@@ -420,6 +421,9 @@ StorageLock::StorageLock(const QDir& directory, std::chrono::milliseconds refres
 StorageLock::~StorageLock() {
     refresher.reset();
     FileCalls& calls = FileCalls::current();
+    // The next start is to find what the run wrote last, its retries at the end too.
+    if (!isRefused)
+        awaitFileWriter();
     if (!ownClaim.isEmpty()) {
         const StoredFile found = readStoredFile(lockPath);
         if (found.state == StoredFile::State::Read && found.content == ownClaim)
@@ -501,7 +505,11 @@ StorageLock::StorageLock(const QDir& directory, std::chrono::milliseconds) {
     claimByFile(directory);
 }
 
-StorageLock::~StorageLock() = default;
+StorageLock::~StorageLock() {
+    // The next start is to find what the run wrote last, its retries at the end too.
+    if (lock && !isRefused)
+        awaitFileWriter();
+}
 
 void StorageLock::claimByFile(const QDir& directory) {
     lock.emplace(directory.filePath(LOCK_FILE));

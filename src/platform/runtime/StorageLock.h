@@ -26,6 +26,9 @@ namespace tavik {
 /// the file alone keeps a second run out, and standard error says so. Another computer cannot ask after
 /// the process, so there the run touches its file every minute, and a file left untouched for minutes
 /// counts for nothing.
+///
+/// The claim lasts until the runtime's writer has done everything asked of it, so that the next start
+/// finds the last writes of the run landed.
 class StorageLock {
 public:
     /// How often a run that claims by its file alone touches it.
