@@ -22,6 +22,9 @@ int main(int argc, char* argv[]) {
             qWarning("Tavik Quiz is already running.");
         else
             qWarning("Tavik Quiz is already running on %s.", qUtf8Printable(lock.holdingHost()));
+        // What is read ahead uses the application's threads until it is done.
+        ahead.packs.packs.wait();
+        ahead.systemFonts.wait();
         return EXIT_FAILURE;
     }
 
