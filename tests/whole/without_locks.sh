@@ -44,7 +44,7 @@ second_copy() {
 }
 
 nothing_beside() {
-    ! ls -A "$storage" | grep -q 'tavik-partial' || fail "Left beside the lock file: $(ls -A "$storage")"
+    ! ls -A "$storage" | grep -q '^running\.lock\.' || fail "Left beside the lock file: $(ls -A "$storage")"
 }
 
 case ${3:-no-locks} in
