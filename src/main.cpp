@@ -22,7 +22,13 @@ int main(int argc, char* argv[]) {
     tavik::SystemRuntime runtime;
     const tavik::StorageLock lock(runtime.storageDirectory());
     if (lock.isHeldByAnotherRun()) {
-        qWarning("Tavik Quiz is already running.");
+        if (lock.holdingHost().isEmpty())
+            qWarning("Tavik Quiz is already running.");
+        else
+            qWarning("Tavik Quiz is already running on %s.", qUtf8Printable(lock.holdingHost()));
+        // What is read ahead uses the application's threads until it is done.
+        ahead.packs.packs.wait();
+        ahead.systemFonts.wait();
         return EXIT_FAILURE;
     }
 

@@ -258,6 +258,10 @@ int FileCalls::flock(int descriptor, int operation) {
     return ::flock(descriptor, operation);
 }
 
+int FileCalls::touch(const char* path) {
+    return ::utimensat(AT_FDCWD, path, nullptr, 0);
+}
+
 QStringList FileCalls::list(const QString& directory) {
     return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }

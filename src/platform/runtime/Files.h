@@ -125,6 +125,8 @@ public:
     virtual int link(const char* from, const char* to);
     virtual int unlink(const char* path);
     virtual int flock(int descriptor, int operation);
+    /// Sets the file's modification time to the file system's now.
+    virtual int touch(const char* path);
     /// The names in a directory, hidden ones too; none when it cannot be read.
     virtual QStringList list(const QString& directory);
 
