@@ -419,6 +419,11 @@ struct EachCut {
     int error;
 };
 
+void PrintTo(const EachCut& run, std::ostream* out) {
+    *out << run.change.name << (run.error ? " failing with " : ", cut")
+         << (run.error ? strerror(run.error) : "");
+}
+
 class PowerCutTest : public PowerCuts, public testing::WithParamInterface<EachCut> {};
 
 TEST_P(PowerCutTest, KeepsTheChangeWholeOrNone) {
@@ -487,6 +492,10 @@ struct EachFailureThenCut {
     int share;
     int shares;
 };
+
+void PrintTo(const EachFailureThenCut& run, std::ostream* out) {
+    *out << "share " << run.share << " of " << run.shares;
+}
 
 /// Whatever failed first, the reward is paid once: neither twice, when the hints' write failed and a later
 /// change of the hint count landed in its place, nor never, when every write of the player's changes before
