@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills the given executable at random moments of changes that save, starts it again each time, and checks
 # that it finds either the whole change or none of it. Needs a display. TAVIK_KILL_SEED chooses the moments
-# (1 by default) and TAVIK_KILLS how many fall in each change (4 by default).
+# (1 by default), TAVIK_KILLS how many fall in each change (4 by default), and TAVIK_KILL_CHANGES which of
+# the changes are checked (all by default), so that several runs can share them out.
 set -euo pipefail
 source "$(dirname "$0")/window.sh"
 
@@ -131,8 +132,9 @@ check_change() {
 
     local outcomes=
     for ((kill = 0; kill < kills; ++kill)); do
-        local delay
-        delay=$(printf '0.%04d' $((RANDOM % (spread * 10))))
+        # Drawn here: a command substitution's shell draws from a generator of its own, seeded anew.
+        local delay draw=$((RANDOM % (spread * 10)))
+        delay=$(printf '0.%04d' "$draw")
         put_storage "$state"
         if [[ $starts == yes ]]; then
             run_game
@@ -186,8 +188,16 @@ echo '<stats version="2" hints="42"><packs><level1><FRANCE><isComplete>true</isC
     >"$storage/GameStats.xml"
 keep_storage older_file
 
-check_change solve nine_solved no 10
-check_change clue fresh no 10
-check_change reset nine_solved no 10
-check_change offer owed_points no 20
-check_change conversion older_file yes 120
+# A change left out still draws its moments, so that each is killed at the same ones whichever are checked.
+selected=" ${TAVIK_KILL_CHANGES:-solve clue reset offer conversion} "
+for change in "solve nine_solved no 10" "clue fresh no 10" "reset nine_solved no 10" "offer owed_points no 20" \
+    "conversion older_file yes 120"; do
+    read -r name state starts spread <<<"$change"
+    if [[ $selected == *" $name "* ]]; then
+        check_change "$name" "$state" "$starts" "$spread"
+    else
+        for ((kill = 0; kill < kills; ++kill)); do
+            : $((RANDOM % (spread * 10)))
+        done
+    fi
+done
