@@ -1,12 +1,14 @@
 #include "driver/Game.h"
 
 #include "LevelData.h"
+#include "common/utilities/InputXmlParser.h"
 #include "platform/ui/controls/Button.h"
 
 namespace tavik {
 
-Game::Game(Runtime& runtime, QSize windowSize, const Tavik::ServicesFactory& makeServices)
-    : RunningApplication{{}, {runtime, windowSize, makeServices}},
+Game::Game(Runtime& runtime, QSize windowSize, const Tavik::ServicesFactory& makeServices,
+           PacksReadAhead packs)
+    : RunningApplication{{}, {runtime, windowSize, makeServices, std::move(packs)}},
       StagePlayer(application.stage(), animationClock) {}
 
 void Game::openLevel(int packIndex, int index) const {
@@ -86,6 +88,11 @@ QString Game::counter(const QString& name) const {
     if (!sees(name))
         tap(sees("hintSummary") ? "hintSummary" : "tavikSummary");
     return text("itemValue");
+}
+
+const PacksReadAhead& packsReadOnce() {
+    static const PacksReadAhead packs = LevelPacksModel::readAhead(std::make_shared<InputXmlParser>());
+    return packs;
 }
 
 void prepareProgress(Runtime& runtime, const std::function<void(const BusPlayer&)>& play) {

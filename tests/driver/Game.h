@@ -20,7 +20,7 @@ struct RunningApplication {
 class Game : private RunningApplication, public StagePlayer {
 public:
     Game(Runtime& runtime, QSize windowSize,
-         const Tavik::ServicesFactory& makeServices = Tavik::onDeviceServices);
+         const Tavik::ServicesFactory& makeServices = Tavik::onDeviceServices, PacksReadAhead packs = {});
 
     /// From the home screen, and past the entry animation.
     void openLevel(int packIndex, int index) const;
@@ -46,6 +46,10 @@ public:
 private:
     QString counter(const QString& name) const;
 };
+
+/// The packs, read once in the process: the content is built in and never changes, so a game can take
+/// them ready rather than read them at every start.
+const PacksReadAhead& packsReadOnce();
 
 /// Plays over the bus in a run without screens, so that the next game finds the progress saved.
 void prepareProgress(Runtime& runtime, const std::function<void(const BusPlayer&)>& play);

@@ -155,6 +155,52 @@ TEST_F(DeviceServicesTest, TheOfferIsSavedAsHintsBeforeItsDebtIsCleared) {
     EXPECT_THAT(whatAKillWouldFind, Not(Contains(std::pair(300, 0)))) << "the reward lost";
 }
 
+/// For as long as it lives, no new copy of the file takes its name, as on a card that fails its writes.
+class FailingReplacementsOf : public FileCalls {
+public:
+    explicit FailingReplacementsOf(const QString& path) : path(QFile::encodeName(path)) {}
+
+    int rename(const char* from, const char* to) override {
+        if (path == to) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::rename(from, to);
+    }
+
+private:
+    QByteArray path;
+    Override override{*this};
+};
+
+/// The debt is cleared only after every write asked before it has landed, also one that failed and waits for
+/// the next: until the hints reach the disk, a start must still find the receipt and the points owed.
+TEST_F(DeviceServicesTest, TheDebtStaysOnTheDiskUntilTheFailedWriteOfTheHintsLands) {
+    start();
+    game->tap("getHintsButton");
+    tapOnline("TapjoyBtn");
+    game->tap("visitButton");
+    launch(1);
+    const auto memory = [this] { return QJsonDocument::fromJson(file("DeviceServices.json")).object(); };
+    {
+        const FailingReplacementsOf failing(runtime.storage.filePath(ConfigVO::GAMEDATA_FILE));
+        game->back(); // The sheet closes, and the points are credited.
+        for (const bool isAnotherWriteFailing : {false, true}) {
+            SCOPED_TRACE(isAnotherWriteFailing ? "after another failed write"
+                                               : "after the hints' write failed");
+            if (isAnotherWriteFailing)
+                game->bus.send(SettingsEvent{SettingsEvent::SAVE_CURRENT_SOUND_STATE, 0});
+            EXPECT_EQ(saved().hintsCount, 300);
+            EXPECT_EQ(memory()["unreportedPoints"].toInt(-1), 10);
+            EXPECT_TRUE(memory().contains("creditReceipt"));
+        }
+    }
+    game->bus.send(SettingsEvent{SettingsEvent::SAVE_CURRENT_SOUND_STATE, 1}); // Takes the hints along.
+    EXPECT_EQ(saved().hintsCount, 310);
+    EXPECT_EQ(memory()["unreportedPoints"].toInt(-1), 0);
+    EXPECT_FALSE(memory().contains("creditReceipt"));
+}
+
 /// What the memory says decides what the offer pays, so a file that the game could not have written is set
 /// aside whole, and the offer starts afresh. The clock says 2014-03-05, and 300 hints are saved.
 TEST_F(DeviceServicesTest, TheOfferPaysOnlyWhatAMemoryThatTheGameCouldHaveWrittenSays) {

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace tavik {
 
@@ -33,8 +35,14 @@ private:
 /// Every change that saves, cut off at each of its file operations in turn, and then started again from
 /// what the disk holds: the start must find the change whole or not at all, pay a reward once, and go on
 /// saving, with no file left behind.
-class PowerCutTest : public GameFixture {
-protected:
+///
+/// A proof replays the game hundreds or thousands of times, so each case takes one part of it, and ctest
+/// runs the parts side by side. What each replay costs beyond the change is kept small: the window is a
+/// quarter of a phone's in each direction, in the same shape, since the storage does not care how large
+/// the screens are drawn; and no sync waits for the disk, since the power cut keeps its own account of
+/// what was synced.
+class PowerCuts : public GameFixture {
+public:
     struct Change {
         const char* name;
         /// From empty storage, with the real disk.
@@ -45,6 +53,149 @@ protected:
         /// A real file cannot be read, so every run saves in the files that it keeps apart.
         bool keepsApart = false;
     };
+    using Making = Change (PowerCuts::*)();
+    struct Named {
+        const char* name;
+        Making make;
+    };
+
+    Change aSolveThatOpensAPack() {
+        return {"a solve that opens a pack",
+                [this] {
+                    start();
+                    game->bus.solveUpTo(9);
+                    game->bus.openLevel(0, 9);
+                },
+                [this] { game->bus.type(game->bus.level().solution); }};
+    }
+
+    Change aClue() { return onALevel("a clue", SentenceClueEvent{SentenceClueEvent::BEGIN, 3}); }
+    Change aLetterShown() {
+        return onALevel("a letter shown", ShowLetterHintEvent{ShowLetterHintEvent::BEGIN, 2});
+    }
+    Change lettersRemoved() {
+        return onALevel("letters removed", RemoveLetterHintEvent{RemoveLetterHintEvent::BEGIN});
+    }
+    Change theWholeAnswer() {
+        return onALevel("the whole answer", CompleteAnswerHintEvent{CompleteAnswerHintEvent::BEGIN});
+    }
+
+    Change aSetting() {
+        return afterThreeSolved("a setting", SettingsEvent{SettingsEvent::SAVE_CURRENT_SOUND_STATE, 0});
+    }
+    Change aLanguage() {
+        return afterThreeSolved("a language", SettingsEvent{SettingsEvent::SAVE_NEW_LOCALE, 1, "pl"});
+    }
+    Change aReset() { return afterThreeSolved("a reset", SettingsEvent{SettingsEvent::RESET_GAME_DATA}); }
+
+    Change theConversion() {
+        return {"the conversion", [this] { putOlderFile(); }, [this] { start(); }};
+    }
+    Change aStartBesideAnUnreadableStatusFile() {
+        return {"a start beside an unreadable status file",
+                [this] {
+                    start();
+                    game->bus.solveUpTo(3);
+                    quit();
+                    forbid(ConfigVO::GAMEDATA_FILE);
+                },
+                [this] { start(); }, [this] { solveFirst(); }, true};
+    }
+    Change aStartThatGoesOnBesideAnUnreadableStatusFile() {
+        return {"a start that goes on beside an unreadable status file",
+                [this] {
+                    start();
+                    quit();
+                    forbid(ConfigVO::GAMEDATA_FILE);
+                    start();
+                    game->bus.solve(0, 5);
+                    quit();
+                },
+                [this] {
+                    start();
+                    game->bus.solve(0, 6);
+                },
+                [this] { solveFirst(); }, true};
+    }
+    Change aStartBesideAnUnreadableOlderFile() {
+        return {"a start beside an unreadable older file",
+                [this] {
+                    putOlderFile();
+                    forbid(ConfigVO::GAMEDATA_FILE_UPTO_V1500);
+                },
+                [this] { start(); }, [this] { solveFirst(); }, true};
+    }
+
+    Change aFirstStart() {
+        return {"a first start", [] {}, [this] { start(); }};
+    }
+    Change aStartThatFindsTheRecord() {
+        return {"a start that finds the record",
+                [this] {
+                    start();
+                    game->bus.solveUpTo(3);
+                    quit();
+                },
+                [this] { start(); }};
+    }
+
+    Change takingTheDaysOffer() {
+        return {"taking the day's offer",
+                [this] {
+                    start();
+                    openTheOffer();
+                },
+                [this] { game->tap("visitButton"); }};
+    }
+    Change collectingTheOffer() {
+        return {"collecting the offer", [this] { takeIt(); }, [this] { game->back(); },
+                [this] { collect(); }};
+    }
+
+    Change collectingTheOfferAndThenBuyingAClue() {
+        return {"collecting the offer and then buying a clue", [this] { takeIt(); },
+                [this] {
+                    game->back();
+                    answerAll();
+                    buyHints(SentenceClueEvent{SentenceClueEvent::BEGIN, 3});
+                },
+                [this] { collect(); }};
+    }
+    /// The saved hint count is then what the credit would make: 10 hints spent for 10 earned.
+    Change collectingTheOfferAfterChangesWhoseEveryWriteFailed() {
+        return {"collecting the offer after changes whose every write failed", [this] { takeIt(); },
+                [this] {
+                    {
+                        const FailingWrites failing;
+                        buyHints(ShowLetterHintEvent{ShowLetterHintEvent::BEGIN, 2},
+                                 ShowLetterHintEvent{ShowLetterHintEvent::BEGIN, 3},
+                                 RemoveLetterHintEvent{RemoveLetterHintEvent::BEGIN});
+                    }
+                    game->back();
+                },
+                [this] { collect(); }};
+    }
+    /// The reward went with the reset, so no start may pay it again.
+    Change aResetJustAfterCollectingTheOffer() {
+        return {"a reset just after collecting the offer",
+                [this] {
+                    start();
+                    game->bus.solveUpTo(3);
+                    takeTheOffer();
+                },
+                [this] {
+                    game->back();
+                    answerAll();
+                    game->bus.send(SettingsEvent{SettingsEvent::RESET_GAME_DATA});
+                },
+                [this] { collect(); }};
+    }
+
+protected:
+    /// A quarter of the phone's window in each direction.
+    static constexpr QSize SMALL{TALL.width() / 4, TALL.height() / 4};
+
+    void start() { GameFixture::start(SMALL); }
 
     void launch() {
         game->setFocused(false);
@@ -65,6 +216,39 @@ protected:
         openTheOffer();
         game->tap("visitButton");
         launch();
+    }
+    void takeIt() {
+        start();
+        takeTheOffer();
+    }
+    template <class... Event>
+    void buyHints(const Event&... events) {
+        game->bus.openLevel(0, 0);
+        (game->bus.send(events), ...);
+    }
+    void solveFirst() { game->bus.solve(0, 1); }
+    void putOlderFile() {
+        putFile(ConfigVO::GAMEDATA_FILE_UPTO_V1500,
+                R"(<stats version="2" hints="42"><packs><level1><FRANCE><isComplete>true</isComplete>)"
+                R"(</FRANCE></level1></packs></stats>)");
+    }
+    template <class Event>
+    Change onALevel(const char* name, Event event) {
+        return {name,
+                [this] {
+                    start();
+                    game->bus.openLevel(0, 0);
+                },
+                [this, event] { game->bus.send(event); }};
+    }
+    template <class Event>
+    Change afterThreeSolved(const char* name, Event event) {
+        return {name,
+                [this] {
+                    start();
+                    game->bus.solveUpTo(3);
+                },
+                [this, event] { game->bus.send(event); }};
     }
 
     /// Once the change has done what it can.
@@ -134,13 +318,13 @@ protected:
         user.emplace(QStringList{runtime.home.path(), runtime.storage.path()});
     }
 
-    /// Cuts the power at each of the change's operations; then fails each with every error, lets the change
-    /// go on, and cuts the power once it is done.
-    void proveEachCut(const Change& change) {
+    /// Without an error, cuts the power at each of the change's operations; with one, fails each with it,
+    /// lets the change go on, and cuts the power once it is done.
+    void proveEachCut(const Change& change, int error) {
         SCOPED_TRACE(change.name);
+        int operations = 0;
         fromScratch();
         change.before();
-        int operations = 0;
         {
             const PowerCut counting;
             finish(change);
@@ -152,30 +336,30 @@ protected:
         const QString unchanged = outcome(change);
         ASSERT_GT(operations, 0);
 
-        for (const int error : {0, EIO, ENOSPC}) {
-            for (int at = 1; at <= operations; ++at) {
-                SCOPED_TRACE(testing::Message() << "operation " << at << " of " << operations << " "
-                                                << (error ? strerror(error) : "cut"));
-                fromScratch();
-                change.before();
-                {
-                    const StorageLock lock(runtime.storage);
-                    PowerCut cut(at, error);
-                    finish(change);
-                    cut.cut();
-                    quit();
-                }
-                const QString found = outcome(change, error != 0);
-                if (found != changed) {
-                    ASSERT_EQ(found, unchanged) << "or " << changed.toStdString();
-                }
+        for (int at = 1; at <= operations; ++at) {
+            SCOPED_TRACE(testing::Message() << "operation " << at << " of " << operations << " "
+                                            << (error ? strerror(error) : "cut"));
+            fromScratch();
+            change.before();
+            {
+                const StorageLock lock(runtime.storage);
+                PowerCut cut(at, error);
+                finish(change);
+                cut.cut();
+                quit();
+            }
+            const QString found = outcome(change, error != 0);
+            if (found != changed) {
+                ASSERT_EQ(found, unchanged) << "or " << changed.toStdString();
             }
         }
     }
 
-    /// Fails each of the change's operations in turn, and for each cuts the power at every operation after
-    /// it.
-    void proveEachFailureThenCut(const Change& change) {
+    /// Fails the operations `share`, `share + shares`, `share + 2 * shares` and so on in turn, and for each
+    /// cuts the power at every operation after it, until the failing operation lies past the change's last.
+    /// The shares from 1 to `shares` so fail every operation between them, however many the change makes,
+    /// and each gets as many early operations, which have the most cuts after them, as late ones.
+    void proveEachFailureThenCut(const Change& change, int share, int shares) {
         SCOPED_TRACE(change.name);
         fromScratch();
         change.before();
@@ -185,7 +369,8 @@ protected:
         change.before();
         const QString unchanged = outcome(change);
 
-        for (int failing = 1;; ++failing) {
+        int failures = 0;
+        for (int failing = share;; failing += shares) {
             // A failure changes what follows it, so each counts the operations that it leaves.
             int operations = 0;
             fromScratch();
@@ -198,6 +383,7 @@ protected:
             }
             if (failing > operations)
                 break;
+            ++failures;
             for (int cutAt = failing + 1; cutAt <= operations; ++cutAt) {
                 SCOPED_TRACE(testing::Message() << "operation " << failing << " failed, the power cut at "
                                                 << cutAt << " of " << operations);
@@ -215,112 +401,142 @@ protected:
                 }
             }
         }
+        // None to fail: the change makes fewer operations than it has shares, and this one proves nothing.
+        EXPECT_GT(failures, 0) << "operation " << share << " lies past the change's last";
     }
 
     std::optional<OrdinaryUser> user;
     /// The real files that the change's storage holds and the game cannot read, which stay.
     QStringList outOfReach;
+
+private:
+    const SyncsWithoutTheDisk syncs;
 };
 
-TEST_F(PowerCutTest, ASolveThatOpensAPack) {
-    proveEachCut({"a solve that opens a pack",
-                  [this] {
-                      start();
-                      game->bus.solveUpTo(9);
-                      game->bus.openLevel(0, 9);
-                  },
-                  [this] { game->bus.type(game->bus.level().solution); }});
+/// One change, cut off at each operation or failing at each with one error.
+struct EachCut {
+    PowerCuts::Named change;
+    int error;
+};
+
+void PrintTo(const EachCut& run, std::ostream* out) {
+    *out << run.change.name << (run.error ? " failing with " : ", cut")
+         << (run.error ? strerror(run.error) : "");
 }
 
-TEST_F(PowerCutTest, EachHint) {
-    const auto onALevel = [this] {
-        start();
-        game->bus.openLevel(0, 0);
-    };
-    const auto send = [this](auto event) { return [this, event] { game->bus.send(event); }; };
-    for (const Change& change : {
-             Change{"a clue", onALevel, send(SentenceClueEvent{SentenceClueEvent::BEGIN, 3})},
-             Change{"a letter shown", onALevel, send(ShowLetterHintEvent{ShowLetterHintEvent::BEGIN, 2})},
-             Change{"letters removed", onALevel, send(RemoveLetterHintEvent{RemoveLetterHintEvent::BEGIN})},
-             Change{"the whole answer", onALevel,
-                    send(CompleteAnswerHintEvent{CompleteAnswerHintEvent::BEGIN})},
-         })
-        proveEachCut(change);
+class PowerCutTest : public PowerCuts, public testing::WithParamInterface<EachCut> {};
+
+TEST_P(PowerCutTest, KeepsTheChangeWholeOrNone) {
+    proveEachCut((this->*GetParam().change.make)(), GetParam().error);
 }
 
-TEST_F(PowerCutTest, SettingsAndAReset) {
-    const auto started = [this] {
-        start();
-        game->bus.solveUpTo(3);
-    };
-    const auto send = [this](auto event) { return [this, event] { game->bus.send(event); }; };
-    for (const Change& change : {
-             Change{"a setting", started, send(SettingsEvent{SettingsEvent::SAVE_CURRENT_SOUND_STATE, 0})},
-             Change{"a language", started, send(SettingsEvent{SettingsEvent::SAVE_NEW_LOCALE, 1, "pl"})},
-             Change{"a reset", started, send(SettingsEvent{SettingsEvent::RESET_GAME_DATA})},
-         })
-        proveEachCut(change);
+/// Every change with each error, and without one.
+std::vector<EachCut> withEachError(std::initializer_list<PowerCuts::Named> changes) {
+    std::vector<EachCut> cases;
+    for (const PowerCuts::Named& change : changes) {
+        for (const int error : {0, EIO, ENOSPC})
+            cases.push_back({change, error});
+    }
+    return cases;
 }
 
-TEST_F(PowerCutTest, AConversionAndTheStartsBesideAFileThatCannotBeRead) {
-    const auto older = [this] {
-        putFile(ConfigVO::GAMEDATA_FILE_UPTO_V1500,
-                R"(<stats version="2" hints="42"><packs><level1><FRANCE><isComplete>true</isComplete>)"
-                R"(</FRANCE></level1></packs></stats>)");
-    };
-    const auto solveFirst = [this] { game->bus.solve(0, 1); };
-    for (const Change& change : {
-             Change{"the conversion", older, [this] { start(); }},
-             Change{"a start beside an unreadable status file",
-                    [this] {
-                        start();
-                        game->bus.solveUpTo(3);
-                        quit();
-                        forbid(ConfigVO::GAMEDATA_FILE);
-                    },
-                    [this] { start(); }, solveFirst, true},
-             Change{"a start that goes on beside an unreadable status file",
-                    [this] {
-                        start();
-                        quit();
-                        forbid(ConfigVO::GAMEDATA_FILE);
-                        start();
-                        game->bus.solve(0, 5);
-                        quit();
-                    },
-                    [this] {
-                        start();
-                        game->bus.solve(0, 6);
-                    },
-                    solveFirst, true},
-             Change{"a start beside an unreadable older file",
-                    [this, older] {
-                        older();
-                        forbid(ConfigVO::GAMEDATA_FILE_UPTO_V1500);
-                    },
-                    [this] { start(); }, solveFirst, true},
-         })
-        proveEachCut(change);
+std::string nameOf(const testing::TestParamInfo<EachCut>& run) {
+    const int error = run.param.error;
+    return std::string(run.param.change.name) + "_" + (error == 0 ? "Cut" : error == EIO ? "EIO" : "ENOSPC");
 }
 
-TEST_F(PowerCutTest, AFirstStartAndOneThatFindsTheRecord) {
-    for (const Change& change : {
-             Change{"a first start", [] {}, [this] { start(); }},
-             Change{"a start that finds the record",
-                    [this] {
-                        start();
-                        game->bus.solveUpTo(3);
-                        quit();
-                    },
-                    [this] { start(); }},
-         })
-        proveEachCut(change);
+INSTANTIATE_TEST_SUITE_P(
+    ASolveThatOpensAPack, PowerCutTest,
+    testing::ValuesIn(withEachError({{"ASolveThatOpensAPack", &PowerCuts::aSolveThatOpensAPack}})), nameOf);
+INSTANTIATE_TEST_SUITE_P(EachHint, PowerCutTest,
+                         testing::ValuesIn(withEachError({
+                             {"AClue", &PowerCuts::aClue},
+                             {"ALetterShown", &PowerCuts::aLetterShown},
+                             {"LettersRemoved", &PowerCuts::lettersRemoved},
+                             {"TheWholeAnswer", &PowerCuts::theWholeAnswer},
+                         })),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(SettingsAndAReset, PowerCutTest,
+                         testing::ValuesIn(withEachError({
+                             {"ASetting", &PowerCuts::aSetting},
+                             {"ALanguage", &PowerCuts::aLanguage},
+                             {"AReset", &PowerCuts::aReset},
+                         })),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(
+    AConversionAndTheStartsBesideAFileThatCannotBeRead, PowerCutTest,
+    testing::ValuesIn(withEachError({
+        {"TheConversion", &PowerCuts::theConversion},
+        {"AStartBesideAnUnreadableStatusFile", &PowerCuts::aStartBesideAnUnreadableStatusFile},
+        {"AStartThatGoesOnBesideAnUnreadableStatusFile",
+         &PowerCuts::aStartThatGoesOnBesideAnUnreadableStatusFile},
+        {"AStartBesideAnUnreadableOlderFile", &PowerCuts::aStartBesideAnUnreadableOlderFile},
+    })),
+    nameOf);
+INSTANTIATE_TEST_SUITE_P(AFirstStartAndOneThatFindsTheRecord, PowerCutTest,
+                         testing::ValuesIn(withEachError({
+                             {"AFirstStart", &PowerCuts::aFirstStart},
+                             {"AStartThatFindsTheRecord", &PowerCuts::aStartThatFindsTheRecord},
+                         })),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(TheDaysOffer, PowerCutTest,
+                         testing::ValuesIn(withEachError({
+                             {"TakingTheDaysOffer", &PowerCuts::takingTheDaysOffer},
+                             {"CollectingTheOffer", &PowerCuts::collectingTheOffer},
+                         })),
+                         nameOf);
+
+/// One share of the failures of a change, each followed by a cut at every later operation.
+struct EachFailureThenCut {
+    PowerCuts::Making change;
+    int share;
+    int shares;
+};
+
+void PrintTo(const EachFailureThenCut& run, std::ostream* out) {
+    *out << "share " << run.share << " of " << run.shares;
 }
+
+/// Whatever failed first, the reward is paid once: neither twice, when the hints' write failed and a later
+/// change of the hint count landed in its place, nor never, when every write of the player's changes before
+/// it failed. A failed write is made up for later, and the two together are what a failing card does.
+class PowerCutAfterAFailureTest : public PowerCuts, public testing::WithParamInterface<EachFailureThenCut> {};
+
+TEST_P(PowerCutAfterAFailureTest, KeepsTheChangeWholeOrNone) {
+    proveEachFailureThenCut((this->*GetParam().change)(), GetParam().share, GetParam().shares);
+}
+
+/// The more operations a change makes, the more shares it takes, so that none takes long.
+std::vector<EachFailureThenCut> inShares(PowerCuts::Making change, int shares) {
+    std::vector<EachFailureThenCut> cases;
+    for (int share = 1; share <= shares; ++share)
+        cases.push_back({change, share, shares});
+    return cases;
+}
+
+std::string shareOf(const testing::TestParamInfo<EachFailureThenCut>& run) {
+    return "Share" + std::to_string(run.param.share) + "Of" + std::to_string(run.param.shares);
+}
+
+INSTANTIATE_TEST_SUITE_P(CollectingTheOfferAndThenBuyingAClue, PowerCutAfterAFailureTest,
+                         testing::ValuesIn(inShares(&PowerCuts::collectingTheOfferAndThenBuyingAClue, 8)),
+                         shareOf);
+INSTANTIATE_TEST_SUITE_P(
+    CollectingTheOfferAfterChangesWhoseEveryWriteFailed, PowerCutAfterAFailureTest,
+    testing::ValuesIn(inShares(&PowerCuts::collectingTheOfferAfterChangesWhoseEveryWriteFailed, 8)), shareOf);
+INSTANTIATE_TEST_SUITE_P(AReset, PowerCutAfterAFailureTest,
+                         testing::ValuesIn(inShares(&PowerCuts::aReset, 4)), shareOf);
+INSTANTIATE_TEST_SUITE_P(AResetJustAfterCollectingTheOffer, PowerCutAfterAFailureTest,
+                         testing::ValuesIn(inShares(&PowerCuts::aResetJustAfterCollectingTheOffer, 12)),
+                         shareOf);
+
+/// What one change writes, watched or failed without a replay for each cut.
+class PowerCutWritesTest : public PowerCuts {};
 
 /// A first start whose writes fail at any one operation, such as the folder's sync after a rename that
 /// landed, goes on in the real files: the next start finds what the player did after it, and nothing was
 /// kept apart. A read that fails is another matter: the file may be there, out of reach.
-TEST_F(PowerCutTest, AFirstStartWhoseWriteFailsAnywhereGoesOnInTheRealFiles) {
+TEST_F(PowerCutWritesTest, AFirstStartWhoseWriteFailsAnywhereGoesOnInTheRealFiles) {
     int operations = 0;
     fromScratch();
     {
@@ -353,89 +569,7 @@ TEST_F(PowerCutTest, AFirstStartWhoseWriteFailsAnywhereGoesOnInTheRealFiles) {
     }
 }
 
-TEST_F(PowerCutTest, TheDaysOffer) {
-    const auto taken = [this] {
-        start();
-        takeTheOffer();
-    };
-    for (const Change& change : {
-             Change{"taking the day's offer",
-                    [this] {
-                        start();
-                        openTheOffer();
-                    },
-                    [this] { game->tap("visitButton"); }},
-             Change{"collecting the offer", taken, [this] { game->back(); }, [this] { collect(); }},
-         })
-        proveEachCut(change);
-}
-
-/// Whatever failed first, the reward is paid once: neither twice, when the hints' write failed and a later
-/// change of the hint count landed in its place, nor never, when every write of the player's changes before
-/// it failed, so that the saved hint count is what the credit would make: 10 hints spent for 10 earned.
-class PowerCutAfterAFailureTest : public PowerCutTest {
-protected:
-    void takeIt() {
-        start();
-        takeTheOffer();
-    }
-    void solveThree() {
-        start();
-        game->bus.solveUpTo(3);
-    }
-    void reset() { game->bus.send(SettingsEvent{SettingsEvent::RESET_GAME_DATA}); }
-    template <class... Event>
-    void buyHints(const Event&... events) {
-        game->bus.openLevel(0, 0);
-        (game->bus.send(events), ...);
-    }
-};
-
-TEST_F(PowerCutAfterAFailureTest, CollectingTheOfferAndThenBuyingAClue) {
-    proveEachFailureThenCut({"collecting the offer and then buying a clue", [this] { takeIt(); },
-                             [this] {
-                                 game->back();
-                                 answerAll();
-                                 buyHints(SentenceClueEvent{SentenceClueEvent::BEGIN, 3});
-                             },
-                             [this] { collect(); }});
-}
-
-TEST_F(PowerCutAfterAFailureTest, CollectingTheOfferAfterChangesWhoseEveryWriteFailed) {
-    proveEachFailureThenCut({"collecting the offer after changes whose every write failed",
-                             [this] { takeIt(); },
-                             [this] {
-                                 {
-                                     const FailingWrites failing;
-                                     buyHints(ShowLetterHintEvent{ShowLetterHintEvent::BEGIN, 2},
-                                              ShowLetterHintEvent{ShowLetterHintEvent::BEGIN, 3},
-                                              RemoveLetterHintEvent{RemoveLetterHintEvent::BEGIN});
-                                 }
-                                 game->back();
-                             },
-                             [this] { collect(); }});
-}
-
-TEST_F(PowerCutAfterAFailureTest, AReset) {
-    proveEachFailureThenCut({"a reset", [this] { solveThree(); }, [this] { reset(); }});
-}
-
-/// The reward went with the reset, so no start may pay it again.
-TEST_F(PowerCutAfterAFailureTest, AResetJustAfterCollectingTheOffer) {
-    proveEachFailureThenCut({"a reset just after collecting the offer",
-                             [this] {
-                                 solveThree();
-                                 takeTheOffer();
-                             },
-                             [this] {
-                                 game->back();
-                                 answerAll();
-                                 reset();
-                             },
-                             [this] { collect(); }});
-}
-
-TEST_F(PowerCutTest, EachFileIsSyncedBeforeItsRenameAndTheRewardLandsInThreeFilesInTurn) {
+TEST_F(PowerCutWritesTest, EachFileIsSyncedBeforeItsRenameAndTheRewardLandsInThreeFilesInTurn) {
     start();
     takeTheOffer();
     QStringList journal;
