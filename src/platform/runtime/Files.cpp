@@ -116,26 +116,36 @@ StoredFile readStoredFile(const QString& path) {
     if (!S_ISREG(status.st_mode) || status.st_size > MAX_STORED_FILE_SIZE)
         return {State::Unfit};
 
-    // One byte more than the file holds shows where it ends, or that it grew while it was read.
-    QByteArray content(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    const auto content = readToEnd(descriptor, qsizetype(status.st_size), MAX_STORED_FILE_SIZE);
+    if (!content)
+        return {State::OutOfReach};
+    if (content->size() > MAX_STORED_FILE_SIZE) // It grew while it was read.
+        return {State::Unfit};
+    return {State::Read, *content};
+}
+
+std::optional<QByteArray> readToEnd(int descriptor, qsizetype expected, qsizetype limit) {
+    FileCalls& calls = FileCalls::current();
+    // One byte more than the file holds shows where it ends.
+    QByteArray content(std::min(expected, limit) + 1, Qt::Uninitialized);
     qsizetype size = 0;
     for (;;) {
         if (size == content.size()) {
-            if (size > MAX_STORED_FILE_SIZE)
-                return {State::Unfit};
-            content.resize(std::min(2 * size, MAX_STORED_FILE_SIZE + 1));
+            if (size > limit)
+                break;
+            content.resize(std::min(2 * size, limit + 1));
         }
         const long count = calls.read(descriptor, content.data() + size, long(content.size() - size));
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            return {State::OutOfReach};
+            return std::nullopt;
         if (count == 0)
             break;
         size += count;
     }
     content.truncate(size);
-    return {State::Read, content};
+    return content;
 }
 
 std::optional<Replacement> Replacement::prepare(const QString& path, const QByteArray& content) {

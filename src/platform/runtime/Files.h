@@ -144,6 +144,11 @@ public:
         FileCalls* previous;
     };
 };
+
+/// Reads an open file from where it stands to its end, through the calls in place, starting with room for
+/// `expected` bytes: at most one byte more than `limit`, which shows that it holds more. Nothing where a read
+/// fails.
+std::optional<QByteArray> readToEnd(int descriptor, qsizetype expected, qsizetype limit);
 #endif
 
 } // namespace tavik

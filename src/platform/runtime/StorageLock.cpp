@@ -196,21 +196,12 @@ Found readClaim(const QByteArray& name) {
         found.isLocked = false; // Let go with the descriptor.
     else if (errno == EWOULDBLOCK)
         found.isLocked = true;
-    QByteArray content(MAX_CLAIM_SIZE + 1, Qt::Uninitialized);
-    qsizetype size = 0;
-    while (size < content.size()) {
-        const long count = calls.read(descriptor, content.data() + size, long(content.size() - size));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return {State::OutOfReach};
-        if (count == 0)
-            break;
-        size += count;
-    }
-    if (size > MAX_CLAIM_SIZE)
+    const auto content = readToEnd(descriptor, qsizetype(status.st_size), MAX_CLAIM_SIZE);
+    if (!content)
+        return {State::OutOfReach};
+    if (content->size() > MAX_CLAIM_SIZE)
         return {State::Unfit};
-    found.content = content.left(size);
+    found.content = *content;
     return found;
 }
 
