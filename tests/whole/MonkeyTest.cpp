@@ -2,16 +2,21 @@
 
 #include <QSet>
 
+#include <string>
+
 namespace tavik {
 
 namespace {
 
-/// TAVIK_MONKEY_INPUTS and TAVIK_MONKEY_SEED make for a longer or a different run.
+/// TAVIK_MONKEY_INPUTS and TAVIK_MONKEY_SEED make for a longer or a different run, which is shared out among
+/// the monkeys, each with a seed of its own, so that ctest runs them side by side.
+constexpr int MONKEYS = 4;
+
 int setting(const char* name, int fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
 }
 
-class MonkeyTest : public GameFixture {
+class MonkeyTest : public GameFixture, public testing::WithParamInterface<int> {
 protected:
     int below(qsizetype bound) { return dice.bounded(static_cast<int>(bound)); }
     QPointF anywhere() { return QPoint{below(game->stage.width()), below(game->stage.height())}; }
@@ -71,13 +76,13 @@ protected:
         game->settle();
     }
 
-    QRandomGenerator dice{static_cast<quint32>(setting("TAVIK_MONKEY_SEED", 2014))};
+    QRandomGenerator dice{static_cast<quint32>(setting("TAVIK_MONKEY_SEED", 2014) + GetParam())};
 };
 
-TEST_F(MonkeyTest, RandomInputNeverBreaksTheGameOrItsSavedRecord) {
+TEST_P(MonkeyTest, RandomInputNeverBreaksTheGameOrItsSavedRecord) {
     QSet<QString> visited;
     start();
-    for (int input = 0, inputs = setting("TAVIK_MONKEY_INPUTS", 6000); input < inputs; ++input) {
+    for (int input = 0, inputs = setting("TAVIK_MONKEY_INPUTS", 6000) / MONKEYS; input < inputs; ++input) {
         oneInput();
         ASSERT_GE(game->bus.memory().hints(), 0) << "after input " << input;
         ASSERT_EQ(saved(), game->bus.record()) << "after input " << input;
@@ -85,6 +90,9 @@ TEST_F(MonkeyTest, RandomInputNeverBreaksTheGameOrItsSavedRecord) {
     }
     EXPECT_EQ(visited.size(), 7) << "the monkey should reach every screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Range(0, MONKEYS),
+                         [](const auto& monkey) { return "Monkey" + std::to_string(monkey.param + 1); });
 
 } // namespace
 

@@ -519,15 +519,16 @@ std::string shareOf(const testing::TestParamInfo<EachFailureThenCut>& run) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CollectingTheOfferAndThenBuyingAClue, PowerCutAfterAFailureTest,
-                         testing::ValuesIn(inShares(&PowerCuts::collectingTheOfferAndThenBuyingAClue, 8)),
+                         testing::ValuesIn(inShares(&PowerCuts::collectingTheOfferAndThenBuyingAClue, 24)),
                          shareOf);
 INSTANTIATE_TEST_SUITE_P(
     CollectingTheOfferAfterChangesWhoseEveryWriteFailed, PowerCutAfterAFailureTest,
-    testing::ValuesIn(inShares(&PowerCuts::collectingTheOfferAfterChangesWhoseEveryWriteFailed, 8)), shareOf);
+    testing::ValuesIn(inShares(&PowerCuts::collectingTheOfferAfterChangesWhoseEveryWriteFailed, 24)),
+    shareOf);
 INSTANTIATE_TEST_SUITE_P(AReset, PowerCutAfterAFailureTest,
-                         testing::ValuesIn(inShares(&PowerCuts::aReset, 4)), shareOf);
+                         testing::ValuesIn(inShares(&PowerCuts::aReset, 8)), shareOf);
 INSTANTIATE_TEST_SUITE_P(AResetJustAfterCollectingTheOffer, PowerCutAfterAFailureTest,
-                         testing::ValuesIn(inShares(&PowerCuts::aResetJustAfterCollectingTheOffer, 12)),
+                         testing::ValuesIn(inShares(&PowerCuts::aResetJustAfterCollectingTheOffer, 36)),
                          shareOf);
 
 /// What one change writes, watched or failed without a replay for each cut.
